@@ -3,8 +3,6 @@
 
 namespace qorvane {
 
-class TFrmmain;
-
 // One entry of the main menu, in menu order. A separator has no caption.
 struct MenuCommand {
   const char* menu;        // the submenu it belongs to, e.g. "系统(&S)"
@@ -12,7 +10,8 @@ struct MenuCommand {
   const char* objectName;  // the item's name on the form
   const char* caption;     // nullptr for a separator
   const char* hint;        // nullptr: the caption without its trailing dots
-  void (TFrmmain::*handler)();  // nullptr: the item does nothing
+  const char* handler;     // the main window's slot it runs, e.g. "dxBarButton1Click";
+                           // nullptr: the item does nothing
   const char* icon;        // a resource path, or nullptr
 };
 

@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/platform/ShellWay.h"
+#include "platform/ShellWay.h"
 
 namespace qorvane {
 

@@ -1,6 +1,6 @@
 # qorvane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # One GoogleTest executable per call, its cases registered with CTest one by one.
-# GUI tests bring their own main() (tests/gui_main.cpp of app/) that makes the
+# GUI tests bring their own main() (platform/tests/GuiTestMain.cpp) that makes the
 # QApplication; the others link gtest_main.
 function(qorvane_add_test name)
   if(NOT QORVANE_TESTS)

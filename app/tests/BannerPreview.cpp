@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/TFrmmain.h"
-#include "app/platform/BrowserPane.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/BrowserPane.h"
 
 namespace {
 

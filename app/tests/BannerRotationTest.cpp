@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "app/BannerList.h"
-#include "app/TFrmmain.h"
-#include "app/platform/BrowserPane.h"
-#include "app/platform/GradientPanel.h"
-#include "app/tests/LocalHttpServer.h"
-#include "app/tests/RecordingPane.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/BrowserPane.h"
+#include "platform/GradientPanel.h"
+#include "platform/tests/LocalHttpServer.h"
+#include "platform/tests/RecordingPane.h"
 
 using namespace qorvane;
 using qorvane::testing::LocalHttpServer;

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "app/OutsideLinks.h"
-#include "app/TFrmMsG.h"
-#include "app/TFrmmain.h"
-#include "app/platform/CommandGuard.h"
-#include "app/platform/IniHomePageStore.h"
+#include "app/ui/TFrmMsG.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/CommandGuard.h"
+#include "platform/IniHomePageStore.h"
 #include "app/tests/ShellTestSupport.h"
 
 using namespace qorvane;

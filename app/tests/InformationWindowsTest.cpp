@@ -8,15 +8,15 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/BoyGirlChartView.h"
-#include "app/TAbout.h"
-#include "app/TFrm_NanNv.h"
-#include "app/TFrm_servers.h"
-#include "app/TFrmmain.h"
-#include "app/platform/ClickableLabel.h"
-#include "app/platform/ModalWindow.h"
-#include "app/platform/ShowInfo.h"
-#include "app/platform/SvgPicture.h"
+#include "app/ui/BoyGirlChartView.h"
+#include "app/ui/TAbout.h"
+#include "app/ui/TFrm_NanNv.h"
+#include "app/ui/TFrm_servers.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/ClickableLabel.h"
+#include "platform/ModalWindow.h"
+#include "platform/ShowInfo.h"
+#include "platform/SvgPicture.h"
 #include "app/tests/ShellTestSupport.h"
 
 using namespace qorvane;

@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/TFrmmain.h"
-#include "app/platform/ClickableLabel.h"
-#include "app/platform/SvgPicture.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/ClickableLabel.h"
+#include "platform/SvgPicture.h"
 #include "app/tests/ShellTestSupport.h"
 
 using namespace qorvane;

@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "app/CommandTable.h"
-#include "app/ResultMemo.h"
-#include "app/TFrmmain.h"
-#include "app/platform/ClickableLabel.h"
-#include "app/platform/SvgPicture.h"
+#include "app/ui/ResultMemo.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/ClickableLabel.h"
+#include "platform/SvgPicture.h"
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
 #include "signs/SignIqText.h"
@@ -137,7 +137,9 @@ TEST(MainWindow, MenuIconsAreThereWhenTheirMenuOpens) {
     QAction* action = Action(window, command.objectName);
     if (command.submenu) emit qobject_cast<QMenu*>(action->parent())->aboutToShow();
     EXPECT_EQ(action->icon().isNull(), command.icon == nullptr) << command.objectName;
-    if (command.icon) EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << command.objectName;
+    if (command.icon) {
+      EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << command.objectName;
+    }
   }
 }
 

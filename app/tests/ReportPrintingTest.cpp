@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/ResultMemo.h"
-#include "app/TFrmmain.h"
-#include "app/platform/CommandGuard.h"
+#include "app/ui/ResultMemo.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/CommandGuard.h"
 #include "app/tests/ShellTestSupport.h"
 
 using namespace qorvane;

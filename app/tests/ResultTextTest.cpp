@@ -9,13 +9,13 @@
 #include <csignal>
 
 #include "app/ResultFile.h"
-#include "app/ResultFileCommands.h"
-#include "app/ResultMemo.h"
-#include "app/TFrmmain.h"
-#include "app/platform/CommandGuard.h"
-#include "app/platform/FileDialogs.h"
-#include "app/platform/ShowInfo.h"
-#include "app/platform/SvgPicture.h"
+#include "app/ui/ResultFileCommands.h"
+#include "app/ui/ResultMemo.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/CommandGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/ShowInfo.h"
+#include "platform/SvgPicture.h"
 #include "app/tests/ShellTestSupport.h"
 
 using namespace qorvane;

@@ -8,10 +8,10 @@
 
 #include <QAction>
 
-#include "app/ResultMemo.h"
-#include "app/TFrmmain.h"
-#include "app/platform/FileDialogs.h"
-#include "app/platform/IniHomePageStore.h"
+#include "app/ui/ResultMemo.h"
+#include "app/ui/TFrmmain.h"
+#include "platform/FileDialogs.h"
+#include "platform/IniHomePageStore.h"
 
 namespace qorvane::testing {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/MainWindowServices.h"
-#include "app/platform/ShellOpener.h"
+#include "app/ui/MainWindowServices.h"
+#include "platform/ShellOpener.h"
 #include "content/tests/TestDatabase.h"
 
 class QWidget;

@@ -9,8 +9,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/platform/ClickableLabel.h"
-#include "app/platform/Fonts.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Fonts.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/ui/BevelLine.h"
 #include "calendar/ui/CellLabel.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/platform/ModalWindow.h"
-#include "app/platform/ShowInfo.h"
+#include "platform/ModalWindow.h"
+#include "platform/ShowInfo.h"
 #include "netname/ui/TFrmWangming.h"
 
 using namespace qorvane;

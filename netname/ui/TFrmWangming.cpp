@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "app/platform/CommandGuard.h"
-#include "app/platform/Fonts.h"
-#include "app/platform/GradientPanel.h"
-#include "app/platform/ShowInfo.h"
+#include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
+#include "platform/GradientPanel.h"
+#include "platform/ShowInfo.h"
 #include "netname/NetNameReading.h"
 #include "text/Trim.h"
 

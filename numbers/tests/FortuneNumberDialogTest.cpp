@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/platform/ModalWindow.h"
+#include "platform/ModalWindow.h"
 #include "numbers/FortuneEntryFields.h"
 #include "numbers/Haomainfostr.h"
 #include "numbers/tests/NumberDialogDriver.h"

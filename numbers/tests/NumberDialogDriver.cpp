@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/platform/CommandGuard.h"
-#include "app/platform/ShowInfo.h"
+#include "platform/CommandGuard.h"
+#include "platform/ShowInfo.h"
 
 namespace qorvane::testing {
 

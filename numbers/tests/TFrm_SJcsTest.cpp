@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/platform/ModalWindow.h"
+#include "platform/ModalWindow.h"
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
 #include "numbers/tests/NumberDialogDriver.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/platform/ShowInfo.h"
+#include "platform/ShowInfo.h"
 #include "numbers/FortuneEntryFields.h"
 #include "numbers/Haomainfostr.h"
 #include "numbers/NumberConversionError.h"

@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/platform/CommandGuard.h"
-#include "app/platform/Fonts.h"
+#include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
 #include "numbers/ui/UpperCaseValidator.h"
 #include "text/Trim.h"
 

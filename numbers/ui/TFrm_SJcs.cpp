@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/platform/ShowInfo.h"
+#include "platform/ShowInfo.h"
 #include "content/ContentDb.h"
 #include "numbers/PhoneKey.h"
 #include "numbers/PhoneNumberCheck.h"

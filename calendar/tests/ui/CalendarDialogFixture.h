@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/ClickableLabel.h"
+#include "platform/ClickableLabel.h"
 #include "calendar/ui/CellLabel.h"
 #include "calendar/ui/ShapeBox.h"
 #include "calendar/ui/TFRM_Date.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "CalendarDialogFixture.h"
-#include "app/platform/ModalWindow.h"
+#include "platform/ModalWindow.h"
 
 namespace qorvane::calendar_test {
 namespace {
