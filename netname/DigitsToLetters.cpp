@@ -1,10 +1,12 @@
 #include "netname/DigitsToLetters.h"
 
+#include "text/Ascii.h"
+
 namespace qorvane {
 
 std::string ReplaceDigitsByLetters(std::string text) {
   for (char& c : text) {
-    if (c >= '0' && c <= '9') c = DigitsToLetters[static_cast<std::size_t>(c - '0')];
+    if (IsAsciiDigit(c)) c = DigitsToLetters[static_cast<std::size_t>(c - '0')];
   }
   return text;
 }

@@ -3,6 +3,7 @@
 #include "netname/DigitsToLetters.h"
 #include "netname/GbkToPinyin.h"
 #include "netname/LetterPersonalities.h"
+#include "text/Ascii.h"
 #include "text/GbkCodec.h"
 
 namespace qorvane {
@@ -15,9 +16,7 @@ constexpr std::int32_t kReadingMaxLength = 255;
 
 std::string LastCharacterAsKey(std::string_view letters) {
   if (letters.empty()) return {};
-  char last = letters.back();
-  if (last >= 'A' && last <= 'Z') last = static_cast<char>(last - 'A' + 'a');
-  return std::string(1, last);
+  return std::string(1, AsciiLower(letters.back()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/NumberConversionError.h"
+#include "text/Ascii.h"
 
 namespace qorvane {
 
@@ -12,16 +13,18 @@ constexpr size_t kKeyDigitsStart = 7;  // the eighth character
 constexpr size_t kKeyDigitsMax = 4;
 constexpr int kKeyModulus = 80;
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 bool HasMobilePrefix(std::string_view number) {
   return number.starts_with("13") || number.starts_with("15");
 }
 
+bool GivesPhoneKey(std::string_view number) {
+  return number.size() > kKeyDigitsStart && std::ranges::all_of(number, IsAsciiDigit);
+}
+
 std::string shoujiinfostr(std::string_view number) {
-  if (number.size() <= kKeyDigitsStart || !std::ranges::all_of(number, IsAsciiDigit)) {
+  if (!GivesPhoneKey(number)) {
     throw NumberConversionError("'" + std::string(number) + "' is not a mobile number");
   }
   int value = 0;
