@@ -1,28 +1,23 @@
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/RefusedInput.h"
-#include "netname/NetNameReading.h"
-#include "text/GbkCodec.h"
-#include "text/Trim.h"
+#include "netname/NetNameLines.h"
 
 namespace qorvane::cli {
 
+// The dialog's two result lines. A name the reading cannot convert (an emoji,
+// bytes that are not UTF-8) is refused with the line the dialog shows for it.
 int RunNetName(const Arguments& arguments, CliContext& context) {
   ExpectPositionals(arguments, 1, 1, "NAME");
-  const std::string name = Trim(arguments.Positionals()[0]);
-  if (name.empty()) throw RefusedInput("请输入你的网名！");
-  std::string reading;
-  try {
-    reading = Trim(NetNameReading(name));
-  } catch (const EncodingError&) {
-    // A character that GBK cannot hold (an emoji, say) or bytes that are not UTF-8.
-    throw RefusedInput("请重新输入网名，请不要输入特殊字符！");
-  }
-  // An empty reading leaves "你的性格：" alone on its line, as in the dialog.
-  context.out << "你的网名：" << name << '\n' << "你的性格：" << reading << '\n';
+  const std::variant<NetNameLines, Refusal> outcome = ReadNetName(arguments.Positionals()[0]);
+  if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) throw RefusedInput(std::string(refusal->message));
+  const NetNameLines& lines = std::get<NetNameLines>(outcome);
+  if (lines.unreadable) throw RefusedInput(lines.personalityLine);
+  context.out << lines.nameLine << '\n' << lines.personalityLine << '\n';
   return 0;
 }
 

@@ -1,40 +1,35 @@
 #include "numbers/Haomainfostr.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "numbers/NumberConversionError.h"
 #include "numbers/NumerologyTable.h"
 #include "numbers/PersonalityTypes.h"
+#include "text/Ascii.h"
 
 namespace qorvane {
 
 namespace {
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Strict decimal reading: [+-]digits, the whole text, within int64_t.
-std::int64_t ReadInt64(std::string_view text) {
+std::optional<std::int64_t> ReadInt64(std::string_view text) {
   std::string_view digits = text;
   bool negative = false;
   if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  bool allDigits = !digits.empty();
-  for (char c : digits) allDigits = allDigits && IsAsciiDigit(c);
-  if (!allDigits) {
-    throw NumberConversionError("'" + std::string(text) + "' is not a valid integer value");
-  }
+  if (digits.empty() || !std::ranges::all_of(digits, IsAsciiDigit)) return std::nullopt;
   // from_chars takes the minus sign itself, so that INT64_MIN still fits.
   std::string signedDigits = negative ? "-" + std::string(digits) : std::string(digits);
   std::int64_t value = 0;
   auto [end, error] =
       std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value);
-  if (error != std::errc() || end != signedDigits.data() + signedDigits.size()) {
-    throw NumberConversionError("'" + std::string(text) + "' is out of the integer range");
-  }
+  if (error != std::errc() || end != signedDigits.data() + signedDigits.size()) return std::nullopt;
   return value;
 }
 
@@ -53,11 +48,19 @@ std::string NumerologyEntryText(int index) {
   return text;
 }
 
-std::string haomainfostr(std::string_view numberText) {
+std::optional<std::string> FortuneOfNumber(std::string_view numberText) {
+  const std::optional<std::int64_t> number = ReadInt64(numberText);
+  if (!number) return std::nullopt;
   // C++ % truncates, so the remainder carries the sign of the number.
-  std::int64_t remainder = ReadInt64(numberText) % kNumerologyEntryCount;
+  const std::int64_t remainder = *number % kNumerologyEntryCount;
   if (remainder < 0) return std::string(kNumerologyFallback);
   return NumerologyEntryText(static_cast<int>(remainder));
+}
+
+std::string haomainfostr(std::string_view numberText) {
+  std::optional<std::string> entry = FortuneOfNumber(numberText);
+  if (!entry) throw NumberConversionError("'" + std::string(numberText) + "' is not a whole number within 64 bits");
+  return std::move(*entry);
 }
 
 }  // namespace qorvane

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,10 @@ std::string NumerologyEntryText(int index);
 // The fortune of a whole number given as text: a signed 64-bit decimal with
 // an optional sign and any number of leading zeros, nothing else (no blanks).
 // The entry is the truncating remainder mod 81; a negative remainder gets
-// kNumerologyFallback. Throws NumberConversionError for any other text.
+// kNumerologyFallback. Nothing for any other text.
+std::optional<std::string> FortuneOfNumber(std::string_view numberText);
+
+// FortuneOfNumber, but any other text throws NumberConversionError.
 std::string haomainfostr(std::string_view numberText);
 
 }  // namespace qorvane

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
+#include <variant>
 
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/GradientPanel.h"
 #include "platform/ShowInfo.h"
-#include "netname/NetNameReading.h"
-#include "text/Trim.h"
+#include "netname/NetNameLines.h"
 
 namespace qorvane {
 
@@ -98,19 +98,14 @@ TFrmWangming::TFrmWangming(QWidget* parent)
 }
 
 void TFrmWangming::RzBitBtn1Click() {
-  const std::string name = Trim(edtmun->text().toStdString());
-  if (name.empty()) {
-    ShowInfo(QStringLiteral("请输入你的网名！"));
+  const std::variant<NetNameLines, Refusal> outcome = ReadNetName(edtmun->text().toStdString());
+  if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+    ShowInfo(QString::fromUtf8(refusal->message));
     return;
   }
-  RzLabel11->setText(QStringLiteral("你的网名：") + QString::fromStdString(name));
-  try {
-    const std::string reading = Trim(NetNameReading(name));
-    RzLabel8->setText(QStringLiteral("你的性格：") + QString::fromStdString(reading));
-  } catch (...) {
-    // A character that GBK cannot hold (an emoji, say) ends up here.
-    RzLabel8->setText(QStringLiteral("请重新输入网名，请不要输入特殊字符！"));
-  }
+  const NetNameLines& lines = std::get<NetNameLines>(outcome);
+  RzLabel11->setText(QString::fromStdString(lines.nameLine));
+  RzLabel8->setText(QString::fromStdString(lines.personalityLine));
 }
 
 void TFrmWangming::RzBitBtn2Click() { close(); }

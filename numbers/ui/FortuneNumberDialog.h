@@ -1,6 +1,5 @@
 #pragma once
-#include <QString>
-
+#include "numbers/FortuneNumberReading.h"
 #include "numbers/ui/NumberDialog.h"
 
 namespace qorvane {
@@ -13,14 +12,13 @@ class FortuneNumberDialog : public NumberDialog {
   Q_OBJECT
 
  public:
-  FortuneNumberDialog(const NumberDialogLook& look, const QString& emptyFieldMessage,
-                      QWidget* parent);
+  FortuneNumberDialog(const NumberDialogLook& look, const FortuneNumberTexts& texts, QWidget* parent);
 
  protected:
   void RzBitBtn1Click() override;
 
  private:
-  QString emptyFieldMessage_;
+  FortuneNumberTexts texts_;
 };
 
 }  // namespace qorvane

@@ -15,8 +15,9 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
+#include "platform/ShowInfo.h"
 #include "numbers/ui/UpperCaseValidator.h"
-#include "text/Trim.h"
+#include "text/Ascii.h"
 
 namespace qorvane {
 
@@ -41,8 +42,6 @@ QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) 
   button->setObjectName(QLatin1String(name));
   return button;
 }
-
-bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 }  // namespace
 
@@ -69,14 +68,14 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
   RzLabel5 = MakeLabel(look.numberCaption, "RzLabel5", RzGroupBox1);
   RzLabel11 = MakeValueLabel("RzLabel11", RzGroupBox1);
-  RzLabel4 = MakeLabel(QStringLiteral("状态："), "RzLabel4", RzGroupBox1);
+  RzLabel4 = MakeLabel(QString::fromUtf8(kStatusCaption), "RzLabel4", RzGroupBox1);
   RzLabel10 = MakeValueLabel("RzLabel10", RzGroupBox1);
-  RzLabel6 = MakeLabel(QStringLiteral("吉凶："), "RzLabel6", RzGroupBox1);
+  RzLabel6 = MakeLabel(QString::fromUtf8(kVerdictCaption), "RzLabel6", RzGroupBox1);
   RzLabel9 = MakeValueLabel("RzLabel9", RzGroupBox1);
   QPalette red = RzLabel9->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   RzLabel9->setPalette(red);
-  RzLabel7 = MakeLabel(QStringLiteral("具体表现："), "RzLabel7", RzGroupBox1);
+  RzLabel7 = MakeLabel(QString::fromUtf8(kDetailsCaption), "RzLabel7", RzGroupBox1);
   RzLabel8 = MakeValueLabel("RzLabel8", RzGroupBox1);
   RzLabel8->setWordWrap(true);
   RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -127,8 +126,8 @@ bool NumberDialog::edtmunKeyPress(QKeyEvent* event) {
       event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete) {
     return false;
   }
-  const bool digits = std::all_of(text.begin(), text.end(), IsAsciiDigit);
-  return !digits;
+  // Every byte of a character beyond ASCII is 0x80 or more: no digit.
+  return !std::ranges::all_of(text.toStdString(), IsAsciiDigit);
 }
 
 bool NumberDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -138,14 +137,18 @@ bool NumberDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::string NumberDialog::NumberText() const { return Trim(edtmun->text().toStdString()); }
+std::string NumberDialog::TypedText() const { return edtmun->text().toStdString(); }
 
-void NumberDialog::ShowResult(const std::string& number, const std::string& status,
-                              const std::string& verdict, const std::string& details) {
-  RzLabel11->setText(QString::fromStdString(number));
-  RzLabel10->setText(QString::fromStdString(status));
-  RzLabel9->setText(QString::fromStdString(verdict));
-  RzLabel8->setText(QString::fromStdString(details));
+void NumberDialog::ShowOutcome(const NumberReadingOutcome& outcome) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&outcome)) {
+    ShowInfo(QString::fromUtf8(refusal->message));
+    return;
+  }
+  const NumberReading& reading = std::get<NumberReading>(outcome);
+  RzLabel11->setText(QString::fromStdString(reading.number));
+  RzLabel10->setText(QString::fromStdString(reading.status));
+  RzLabel9->setText(QString::fromStdString(reading.verdict));
+  RzLabel8->setText(QString::fromStdString(reading.details));
 }
 
 void NumberDialog::RunCompute() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "numbers/NumberReading.h"
+
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -57,11 +59,11 @@ class NumberDialog : public QDialog {
   // Delete, Tab) and shortcuts (copy, paste, undo) are left to the edit.
   bool edtmunKeyPress(QKeyEvent* event);
 
-  // The edit's text with the blanks around it removed.
-  std::string NumberText() const;
-  // Replaces the four value labels together.
-  void ShowResult(const std::string& number, const std::string& status,
-                  const std::string& verdict, const std::string& details);
+  // The edit's text as it stands; the reading removes the blanks around it.
+  std::string TypedText() const;
+  // A refusal goes to the information box and changes nothing; a reading
+  // replaces the four value labels together.
+  void ShowOutcome(const NumberReadingOutcome& outcome);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,8 +6,8 @@ TFrmQQhm::TFrmQQhm(QWidget* parent)
     : FortuneNumberDialog({.caption = QStringLiteral("QQ号码测试"),
                            .size = QSize(388, 270),
                            .numberPrompt = QStringLiteral("QQ号码："),
-                           .numberCaption = QStringLiteral("qq号码是："),
+                           .numberCaption = QString::fromUtf8(kQqNumberTexts.numberCaption),
                            .maxLength = 18},
-                          QStringLiteral("请输入你的QQ号码！"), parent) {}
+                          kQqNumberTexts, parent) {}
 
 }  // namespace qorvane

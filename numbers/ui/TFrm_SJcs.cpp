@@ -2,16 +2,10 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 
-#include "platform/ShowInfo.h"
 #include "content/ContentDb.h"
-#include "numbers/PhoneKey.h"
-#include "numbers/PhoneNumberCheck.h"
-#include "numbers/PhoneReading.h"
+#include "numbers/PhoneNumberReading.h"
 
 namespace qorvane {
 
@@ -19,7 +13,7 @@ TFrm_SJcs::TFrm_SJcs(std::filesystem::path contentDirectory, QWidget* parent)
     : NumberDialog({.caption = QStringLiteral("手机号码测算"),
                     .size = QSize(437, 300),
                     .numberPrompt = QStringLiteral("输入号码："),
-                    .numberCaption = QStringLiteral("手机号码是："),
+                    .numberCaption = QString::fromUtf8(kPhoneNumberCaption),
                     .maxLength = 11},
                    parent),
       contentDirectory_(std::move(contentDirectory)) {
@@ -37,19 +31,8 @@ TFrm_SJcs::TFrm_SJcs(std::filesystem::path contentDirectory, QWidget* parent)
 }
 
 void TFrm_SJcs::RzBitBtn1Click() {
-  const std::string number = NumberText();
-  // Empty, not "13"/"15", or unable to give a key: each has its message and
-  // changes nothing.
-  const std::string_view refusal = PhoneNumberRefusal(number);
-  if (!refusal.empty()) {
-    ShowInfo(QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size())));
-    return;
-  }
   // A failing query throws SilentAbort before any label changes.
-  std::optional<PhoneReading> reading =
-      QueryPhoneReading(DreamConnectionString(contentDirectory_), shoujiinfostr(number));
-  if (!reading) reading.emplace();
-  ShowResult(number, reading->title, reading->verdict, reading->content);
+  ShowOutcome(ReadPhoneNumber(TypedText(), DreamConnectionString(contentDirectory_)));
 }
 
 }  // namespace qorvane

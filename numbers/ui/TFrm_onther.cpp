@@ -6,8 +6,8 @@ TFrm_onther::TFrm_onther(QWidget* parent)
     : FortuneNumberDialog({.caption = QStringLiteral("任意号码分析"),
                            .size = QSize(388, 271),
                            .numberPrompt = QStringLiteral("任意号码："),
-                           .numberCaption = QStringLiteral("输入号码是："),
+                           .numberCaption = QString::fromUtf8(kAnyNumberTexts.numberCaption),
                            .maxLength = 18},
-                          QStringLiteral("请输入你的号码！"), parent) {}
+                          kAnyNumberTexts, parent) {}
 
 }  // namespace qorvane
