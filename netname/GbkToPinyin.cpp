@@ -1,24 +1,21 @@
 #include "netname/GbkToPinyin.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "netname/GreekLetterNames.h"
 #include "netname/NumberFormDigits.h"
 #include "netname/PinyinIndex.h"
 #include "netname/PinyinSyllables.h"
-#include "netname/SyllableRecord.h"
+#include "text/Ascii.h"
 
 namespace qorvane {
 
 namespace {
 
 bool IsAsciiDigitOrLetter(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return IsAsciiDigit(static_cast<char>(c)) || IsAsciiLetter(static_cast<char>(c));
 }
-
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void AppendUpper(std::string& out, std::string_view piece) {
   for (char c : piece) out.push_back(AsciiUpper(c));
@@ -54,19 +51,6 @@ void AppendGreekLetter(std::string& out, unsigned char trail, std::int32_t flags
   }
 }
 
-// The syllables as they are written out, upper-cased once instead of letter
-// by letter at every character: the conversion is on the hot path of long texts.
-const std::array<SyllableRecord, kPinyinSyllableCount>& UpperSyllables() {
-  static const std::array<SyllableRecord, kPinyinSyllableCount> upper = [] {
-    std::array<SyllableRecord, kPinyinSyllableCount> table = PinyinSyllables;
-    for (SyllableRecord& record : table) {
-      for (char& letter : record.text) letter = AsciiUpper(letter);
-    }
-    return table;
-  }();
-  return upper;
-}
-
 void AppendSyllable(std::string& out, unsigned char lead, unsigned char trail, std::int32_t flags) {
   const int position = PinyinIndexPosition(lead, trail);
   const int number = position < 0 ? 0 : PinyinIndex[static_cast<std::size_t>(position)];
@@ -74,7 +58,7 @@ void AppendSyllable(std::string& out, unsigned char lead, unsigned char trail, s
     AppendUnmapped(out, flags);
     return;
   }
-  const std::string_view syllable = UpperSyllables()[static_cast<std::size_t>(number - 1)].Text();
+  const std::string_view syllable = UpperPinyinSyllables[static_cast<std::size_t>(number - 1)].Text();
   out.append((flags & PinyinWhole) ? syllable : syllable.substr(0, 1));
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/Ascii.h"
+
 namespace qorvane {
 
 namespace {
@@ -80,9 +82,18 @@ constexpr std::array<SyllableRecord, kPinyinSyllableCount> ToRecords() {
   return records;
 }
 
+constexpr std::array<SyllableRecord, kPinyinSyllableCount> UpperCased(
+    std::array<SyllableRecord, kPinyinSyllableCount> records) {
+  for (SyllableRecord& record : records) {
+    for (char& letter : record.text) letter = AsciiUpper(letter);
+  }
+  return records;
+}
+
 }  // namespace
 
 // Built by the compiler: the records are constant data in the program image.
 constexpr std::array<SyllableRecord, kPinyinSyllableCount> PinyinSyllables = ToRecords();
+constexpr std::array<SyllableRecord, kPinyinSyllableCount> UpperPinyinSyllables = UpperCased(PinyinSyllables);
 
 }  // namespace qorvane

@@ -14,4 +14,8 @@ inline constexpr int kPinyinSyllableCount = 405;
 // No character refers to 165 (lia), 394 or 401-403 (jv qv xv).
 extern const std::array<SyllableRecord, kPinyinSyllableCount> PinyinSyllables;
 
+// The same syllables upper-cased, as the converter writes them, so that it
+// copies a syllable instead of upper-casing it letter by letter.
+extern const std::array<SyllableRecord, kPinyinSyllableCount> UpperPinyinSyllables;
+
 }  // namespace qorvane
