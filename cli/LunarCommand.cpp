@@ -1,4 +1,3 @@
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -7,6 +6,7 @@
 
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
+#include "calendar/WeekdayNames.h"
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
@@ -16,9 +16,6 @@ namespace qorvane::cli {
 namespace {
 
 using namespace std::chrono;
-
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 
 std::string IsoDate(year_month_day date) {
   char text[16];
@@ -56,7 +53,7 @@ void PrintIfAny(std::ostream& out, std::string_view label, const std::string& va
 
 void PrintDay(std::ostream& out, year_month_day date) {
   const DayFacts facts = FactsOf(date);
-  out << "公历：" << IsoDate(date) << ' ' << kWeekdayNames[weekday{sys_days{date}}.c_encoding()] << '\n';
+  out << "公历：" << IsoDate(date) << ' ' << WeekdayNames[weekday{sys_days{date}}.c_encoding()] << '\n';
   PrintIfAny(out, "农历：", facts.monthName + facts.dayName);
   out << "农历代码：" << facts.lunarCode << '\n';
   PrintIfAny(out, "节气：", facts.solarTerm);

@@ -5,6 +5,7 @@
 
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/DayAnnotation.h"
+#include "calendar/WeekdayNames.h"
 #include "cli/DisplayWidth.h"
 #include "cli/TerminalColour.h"
 
@@ -13,9 +14,6 @@ namespace qorvane::cli {
 namespace {
 
 using namespace std::chrono;
-
-constexpr std::array<std::string_view, 7> kWeekdayHeadings = {
-    "星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 
 // One day's cell of a grid line: the text centred in its columns, coloured
 // without the padding so that the escape codes never shift a column.
@@ -50,7 +48,7 @@ std::string WeekdayHeadings(bool colour) {
   std::array<std::string, 7> cells;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const bool weekend = i == 0 || i == 6;
-    cells[i] = Cell(kWeekdayHeadings[i], colour && weekend ? kRed : std::string_view{});
+    cells[i] = Cell(WeekdayNames[i], colour && weekend ? kRed : std::string_view{});
   }
   return JoinCells(cells);
 }

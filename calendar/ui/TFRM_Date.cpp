@@ -12,6 +12,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "calendar/CalendarAnnotations.h"
+#include "calendar/WeekdayNames.h"
 #include "calendar/ui/BevelLine.h"
 #include "calendar/ui/CellLabel.h"
 #include "calendar/ui/LunarLine.h"
@@ -71,16 +72,15 @@ Label* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect p
 struct WeekdayLabel {
   const char* headerName;
   const char* footerName;
-  const char* caption;
   bool weekend;
 };
 
-// Sunday first; the header's component names follow the form, not the week.
+// Sunday first, as WeekdayNames; the header's component names follow the
+// form, not the week.
 constexpr WeekdayLabel kWeekdays[] = {
-    {"Label2", "Label9", "星期日", true},   {"Label3", "Label10", "星期一", false},
-    {"Label4", "Label11", "星期二", false}, {"Label6", "Label12", "星期三", false},
-    {"Label5", "Label13", "星期四", false}, {"Label8", "Label14", "星期五", false},
-    {"Label7", "Label15", "星期六", true},
+    {"Label2", "Label9", true},   {"Label3", "Label10", false}, {"Label4", "Label11", false},
+    {"Label6", "Label12", false}, {"Label5", "Label13", false}, {"Label8", "Label14", false},
+    {"Label7", "Label15", true},
 };
 
 year_month_day DateOf(int year, unsigned month, unsigned day) {
@@ -180,7 +180,7 @@ void TFRM_Date::BuildWeekdayRows() {
   for (int column = 0; column < 7; ++column) {
     const WeekdayLabel& weekday = kWeekdays[column];
     const QColor colour = weekday.weekend ? kRed : kBlack;
-    MakeLabel(this, weekday.headerName, QString::fromUtf8(weekday.caption), {19 + 40 * column, 40, 36, 12},
+    MakeLabel(this, weekday.headerName, QString::fromUtf8(WeekdayNames[column]), {19 + 40 * column, 40, 36, 12},
               SongFont(12), colour);
   }
 
@@ -193,7 +193,7 @@ void TFRM_Date::BuildWeekdayRows() {
   for (int column = 0; column < 7; ++column) {
     const WeekdayLabel& weekday = kWeekdays[column];
     const QColor colour = weekday.weekend ? kRed : kBlack;
-    MakeLabel(this, weekday.footerName, QString::fromUtf8(weekday.caption), {20 + 40 * column, 253, 36, 12},
+    MakeLabel(this, weekday.footerName, QString::fromUtf8(WeekdayNames[column]), {20 + 40 * column, 253, 36, 12},
               SongFont(12), colour);
   }
 }
