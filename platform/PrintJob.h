@@ -9,7 +9,7 @@ namespace qorvane {
 // What one print run puts on paper: which pages, how many copies and in which
 // order. The default is every page once, first page first.
 struct PrintJob {
-  QPageRanges pages;  // empty: every page
+  QPageRanges pages{};  // empty: every page
   int copies = 1;
   bool collate = true;         // whole copies one after the other, else each page n times
   bool lastPageFirst = false;  // the "reverse" order of the print dialog
