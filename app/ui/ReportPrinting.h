@@ -51,8 +51,6 @@ class ReportPrinting {
 
   // The paper, orientation and margins the next print uses.
   const QPageLayout& pageLayout() const { return layout_; }
-  // The run's printer; null until the first print or page setup.
-  QPrinter* printer() const { return printer_.get(); }
 
  private:
   QPrinter& Printer();
