@@ -1,6 +1,9 @@
 #include "platform/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace qorvane {
 
@@ -16,15 +19,27 @@ std::optional<FileDialogRequest>& LastRequest() {
   return last;
 }
 
+// The folder of the file chosen last in this run, shared by both dialogs.
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+QString Remembered(const QString& answer) {
+  if (!answer.isEmpty()) LastFolder() = QFileInfo(answer).absolutePath();
+  return answer;
+}
+
 // Answers from the test's answer when there is one, else from the dialog.
-QString Run(QFileDialog::AcceptMode mode, QWidget* parent, const FileDialogRequest& request) {
+QString Run(QFileDialog::AcceptMode mode, QWidget* parent, FileDialogRequest request) {
+  request.folder = FileDialogStartFolder();
   LastRequest() = request;
   if (NextFileName()) {
     QString answer = *NextFileName();
     NextFileName().reset();
-    return answer;
+    return Remembered(answer);
   }
-  QFileDialog dialog(parent, request.title);
+  QFileDialog dialog(parent, request.title, request.folder);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
@@ -33,13 +48,20 @@ QString Run(QFileDialog::AcceptMode mode, QWidget* parent, const FileDialogReque
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  return Remembered(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace
 
+QString FileDialogStartFolder() {
+  if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) return LastFolder();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& fileName) {
-  return Run(QFileDialog::AcceptSave, parent, {title, filter, fileName});
+  return Run(QFileDialog::AcceptSave, parent, {title, filter, fileName, {}});
 }
 
 QString GetOpenFileName(QWidget* parent) { return Run(QFileDialog::AcceptOpen, parent, {}); }
@@ -51,6 +73,7 @@ std::optional<FileDialogRequest> LastFileDialogRequestForTesting() { return Last
 void ResetFileDialogsForTesting() {
   NextFileName().reset();
   LastRequest().reset();
+  LastFolder().clear();
 }
 
 }  // namespace qorvane

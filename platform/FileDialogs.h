@@ -11,7 +11,13 @@ struct FileDialogRequest {
   QString title;     // empty: the system's default title
   QString filter;    // empty: every file is listed
   QString fileName;  // the name offered in the name field
+  QString folder;    // the folder the dialog starts in
 };
+
+// The folder the next file dialog starts in: the folder of the file chosen
+// last in this run, or else the user's documents folder, or else the home
+// folder; never the program's working directory.
+QString FileDialogStartFolder();
 
 // The save dialog: the chosen path, or "" when the user cancels. It does not
 // ask before replacing a file; the caller decides the final name.
@@ -28,7 +34,7 @@ void SetNextFileNameForTesting(const QString& path);
 // none before the first call or after a reset.
 std::optional<FileDialogRequest> LastFileDialogRequestForTesting();
 
-// Forgets the prepared answer and the last request.
+// Forgets the prepared answer, the last request and the folder used last.
 void ResetFileDialogsForTesting();
 
 }  // namespace qorvane

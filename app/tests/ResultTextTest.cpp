@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <csignal>
@@ -33,6 +34,29 @@ std::string ReportBytes() {
   for (const QString& line : kReport) lines.push_back(line.toStdString());
   return EncodeResultFile(lines);
 }
+
+// HOME pointed at a folder of the test's own, and no XDG_CONFIG_HOME (whose
+// user-dirs.dirs could name another documents folder), while it lives.
+class TestHome {
+ public:
+  explicit TestHome(const std::filesystem::path& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")), hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  ~TestHome() {
+    qputenv("HOME", home_);
+    if (hadConfig_) qputenv("XDG_CONFIG_HOME", config_);
+  }
+  TestHome(const TestHome&) = delete;
+
+ private:
+  QByteArray home_;
+  QByteArray config_;
+  bool hadConfig_;
+};
+
+QString Folder(const std::filesystem::path& path) { return QDir::cleanPath(QString::fromStdString(path.string())); }
 
 class ResultText : public ::testing::Test {
  protected:
@@ -88,6 +112,37 @@ TEST_F(ResultText, TheSecondSaveOffersStarTxt) {
   Save(In("second"));
   EXPECT_EQ(LastFileDialogRequestForTesting()->fileName, QStringLiteral("*.txt"));
   EXPECT_TRUE(std::filesystem::exists(In("second.txt")));
+}
+
+TEST_F(ResultText, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWent) {
+  const std::filesystem::path home = In("home");
+  const std::filesystem::path elsewhere = In("elsewhere");
+  std::filesystem::create_directories(home / "Documents");
+  std::filesystem::create_directories(elsewhere);
+  const TestHome testHome(home);
+  const auto startFolder = [] { return LastFileDialogRequestForTesting()->folder; };
+  Fill(kReport);
+
+  Save(elsewhere / "first");
+  EXPECT_EQ(startFolder(), Folder(home / "Documents"));
+  Save(elsewhere / "second");
+  EXPECT_EQ(startFolder(), Folder(elsewhere));
+  EXPECT_EQ(LastFileDialogRequestForTesting()->fileName, QStringLiteral("*.txt"));  // the remembered-name rule holds
+  Open(home / "Documents" / "nothing.txt");  // the open dialog shares the folder
+  EXPECT_EQ(startFolder(), Folder(elsewhere));
+  Open(elsewhere / "second.txt");
+  EXPECT_EQ(startFolder(), Folder(home / "Documents"));
+  EXPECT_EQ(window.RzMemo1->lines(), kReport);
+
+  // A folder that has gone is not offered; without a documents folder the
+  // dialog starts at home, never in the working directory.
+  std::filesystem::remove_all(elsewhere);
+  Save(home / "Documents" / "third");
+  EXPECT_EQ(startFolder(), Folder(home / "Documents"));
+  std::filesystem::remove_all(home / "Documents");
+  Save(home / "fourth");
+  EXPECT_EQ(startFolder(), Folder(home));
+  ASSERT_NE(QDir::currentPath(), Folder(home));
 }
 
 TEST(ResultTextNames, OnlyTheSevenCharactersResetTheOfferedName) {

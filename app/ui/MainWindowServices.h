@@ -24,7 +24,8 @@ struct MainWindowServices {
   std::shared_ptr<ShellOpener> shellOpener = std::make_shared<DesktopShellOpener>();
   // The browser home page that the exit dialog may set.
   std::shared_ptr<HomePageStore> homePageStore = std::make_shared<IniHomePageStore>();
-  // Where the report is printed: the default printer.
+  // Makes the printer of the run, at the first print or page setup: the
+  // default printer.
   PrinterTarget printerTarget = DefaultPrinter;
   // Ends the program after a confirmed exit.
   std::function<void()> quitApplication = [] { QCoreApplication::quit(); };

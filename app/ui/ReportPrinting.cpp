@@ -1,15 +1,15 @@
 #include "app/ui/ReportPrinting.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDialogButtonBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <stdexcept>
+
+#include "platform/PageSetupDialog.h"
+#include "platform/PrintPreview.h"
 
 namespace qorvane {
 
@@ -22,6 +22,18 @@ QFont PaperFont(QFont font) {
   return font;
 }
 
+// The report laid out for the page rectangle itself: QTextDocument::print and
+// QPlainTextEdit::print would add a margin of their own to the paper's.
+std::unique_ptr<QTextDocument> ReportDocument(const QStringList& lines, const QFont& font, QPrinter& printer) {
+  auto document = std::make_unique<QTextDocument>();
+  document->documentLayout()->setPaintDevice(&printer);
+  document->setDefaultFont(PaperFont(font));
+  document->setDocumentMargin(0);  // the root frame's margin, which survives setPlainText
+  document->setPlainText(lines.join(QLatin1Char('\n')));
+  document->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+  return document;
+}
+
 // Runs `body`, swallowing whatever it throws: the page-setup command ignores
 // its failures, and no exception may cross a Qt frame.
 template <class Body>
@@ -32,6 +44,21 @@ void Quietly(Body&& body) noexcept {
   }
 }
 
+QString Millimetres(double value) { return QString::number(value, 'f', 1); }
+
+// What the user reads when the printer will not take the page settings.
+std::string RefusedLayoutMessage(const QPrinter& printer, const QPageLayout& layout) {
+  const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+  const QString printerName = printer.printerName().isEmpty() ? QString() : QStringLiteral(" %1").arg(printer.printerName());
+  return QStringLiteral("打印失败：打印机%1不接受这样的页面设置（纸张 %2，%3，页边距 左 %4 上 %5 右 %6 下 %7 毫米）。"
+                        "请在“打印设置...”中改选纸张、方向或页边距。")
+      .arg(printerName, layout.pageSize().name(),
+           layout.orientation() == QPageLayout::Landscape ? QStringLiteral("横向") : QStringLiteral("纵向"),
+           Millimetres(margins.left()), Millimetres(margins.top()), Millimetres(margins.right()),
+           Millimetres(margins.bottom()))
+      .toStdString();
+}
+
 }  // namespace
 
 QPageLayout DefaultReportPageLayout() {
@@ -39,32 +66,32 @@ QPageLayout DefaultReportPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-void PrintLines(const QStringList& lines, const QFont& font, QPrinter& printer) {
+int ReportPageCount(const QStringList& lines, const QFont& font, QPrinter& printer) {
+  return std::max(1, ReportDocument(lines, font, printer)->pageCount());
+}
+
+void PrintLines(const QStringList& lines, const QFont& font, QPrinter& printer, const PrintJob& job) {
+  const std::unique_ptr<QTextDocument> document = ReportDocument(lines, font, printer);
+  const std::vector<int> sheets = PagesToPrint(job, std::max(1, document->pageCount()));
+  if (sheets.empty()) return;  // a range beyond the last page: nothing to print
+
   QPainter painter;
   if (!painter.begin(&printer)) {
-    throw std::runtime_error("打印失败：无法启动打印机 " + printer.printerName().toStdString());
+    throw std::runtime_error(printer.outputFormat() == QPrinter::PdfFormat
+                                 ? "打印失败：无法写入文件 " + printer.outputFileName().toStdString()
+                                 : "打印失败：无法启动打印机 " + printer.printerName().toStdString());
   }
-  // A document laid out for the page rectangle itself: QTextDocument::print
-  // and QPlainTextEdit::print would add a margin of their own to the paper's.
-  QTextDocument document;
-  document.documentLayout()->setPaintDevice(&printer);
-  document.setDefaultFont(PaperFont(font));
-  document.setDocumentMargin(0);  // the root frame's margin, which survives setPlainText
-  document.setPlainText(lines.join(QLatin1Char('\n')));
-  const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
-  document.setPageSize(page);
-
-  const int pages = std::max(1, document.pageCount());
-  for (int index = 0; index < pages; ++index) {
-    if (index > 0) printer.newPage();
+  const QSizeF page = document->pageSize();
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    if (sheet > 0) printer.newPage();
     painter.save();
-    const QRectF view(0, index * page.height(), page.width(), page.height());
+    const QRectF view(0, (sheets[sheet] - 1) * page.height(), page.width(), page.height());
     painter.translate(0, -view.top());
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = view;
     context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
+    document->documentLayout()->draw(&painter, context);
     painter.restore();
   }
   painter.end();
@@ -73,50 +100,86 @@ void PrintLines(const QStringList& lines, const QFont& font, QPrinter& printer) 
 ReportPrinting::ReportPrinting(PrinterTarget target)
     : target_(std::move(target)), layout_(DefaultReportPageLayout()) {}
 
-std::unique_ptr<QPrinter> ReportPrinting::NewPrinter() {
-  std::unique_ptr<QPrinter> printer = target_ ? target_() : DefaultPrinter();
-  if (!printer) throw std::runtime_error("打印失败：没有可用的打印机。");
-  printer->setPageLayout(layout_);
-  printer->setCopyCount(1);
-  printer->setPrintRange(QPrinter::AllPages);
-  return printer;
+ReportPrinting::~ReportPrinting() = default;
+
+QPrinter& ReportPrinting::Printer() {
+  if (!printer_) {
+    std::unique_ptr<QPrinter> made = target_ ? target_() : DefaultPrinter();
+    if (!made) throw std::runtime_error("打印失败：没有可用的打印机。");
+    made->setPageLayout(layout_);  // a refusal is reported by the print that needs the layout
+    printer_ = std::move(made);
+  }
+  return *printer_;
 }
 
 void ReportPrinting::Print(const QStringList& lines, const QFont& font) {
-  std::unique_ptr<QPrinter> printer = NewPrinter();
+  QPrinter& printer = Printer();
   // With no printer installed Qt quietly turns the printer into a PDF writer
   // without a file, and nothing would ever come out.
-  if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
-    throw std::runtime_error("打印失败：系统中没有安装打印机。请先添加打印机，或在“打印设置”中选择打印到文件。");
+  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+    throw std::runtime_error(
+        "打印失败：系统中没有安装打印机。可以打印到 PDF 文件：打开“打印设置...”，按“打印”，"
+        "在打印机一栏选择打印到文件（PDF），填好文件名后打印；此后“打印结果”在本次运行中都写入这个文件。");
   }
-  PrintLines(lines, font, *printer);
+  // A printer that will not take the settings would otherwise print on its
+  // own defaults without a word.
+  if (!printer.pageLayout().isEquivalentTo(layout_) && !printer.setPageLayout(layout_)) {
+    throw std::runtime_error(RefusedLayoutMessage(printer, layout_));
+  }
+  ResetPrintJobChoices(printer);
+  PrintLines(lines, font, printer);
 }
 
 void ReportPrinting::PageSetup(const QStringList& lines, const QFont& font, QWidget* parent) {
   Quietly([&] {
-    std::unique_ptr<QPrinter> printer = NewPrinter();
-    QPageSetupDialog dialog(printer.get(), parent);
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-      QPushButton* preview = buttons->addButton(QStringLiteral("预览"), QDialogButtonBox::ActionRole);
-      preview->setObjectName(QStringLiteral("previewButton"));
+    QPrinter& printer = Printer();
+    printer.setPageLayout(layout_);  // refused: the dialog shows what the printer has
+    PageSetupDialog dialog(&printer, parent);
+    // Qt hands what the dialog shows to the printer only on OK; a preview or
+    // print from inside the dialog takes it over first.
+    const auto takeShown = [&] {
+      if (const std::optional<QPageLayout> shown = dialog.ShownPageLayout()) printer.setPageLayout(*shown);
+      ResetPrintJobChoices(printer);
+    };
+    // The preview and the print dialog can change the page too (their own
+    // page setup, orientation buttons, printer properties): the dialog shows
+    // the outcome, which OK then keeps.
+    const auto showPrinters = [&] { dialog.ShowPageLayout(printer.pageLayout()); };
+
+    if (QPushButton* preview = dialog.AddActionButton(QStringLiteral("预览"), QStringLiteral("previewButton"))) {
       QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
         Quietly([&] {
-          QPrintPreviewDialog previewDialog(printer.get(), &dialog);
-          QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog,
-                           [&](QPrinter* target) { Quietly([&] { PrintLines(lines, font, *target); }); });
+          takeShown();
+          PrintPreview previewDialog(&printer, &dialog);
+          QObject::connect(&previewDialog, &QPrintPreviewDialog::paintRequested, &previewDialog, [&](QPrinter* target) {
+            Quietly([&] { PrintLines(lines, font, *target, PrintJobChosenIn(*target, previewDialog.CurrentPage())); });
+          });
           previewDialog.exec();
-        });
-      });
-      QPushButton* print = buttons->addButton(QStringLiteral("打印"), QDialogButtonBox::ActionRole);
-      print->setObjectName(QStringLiteral("printButton"));
-      QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
-        Quietly([&] {
-          QPrintDialog printDialog(printer.get(), &dialog);
-          if (printDialog.exec() == QDialog::Accepted) PrintLines(lines, font, *printer);
+          showPrinters();
         });
       });
     }
-    if (dialog.exec() == QDialog::Accepted) layout_ = printer->pageLayout();
+    if (QPushButton* print = dialog.AddActionButton(QStringLiteral("打印"), QStringLiteral("printButton"))) {
+      QObject::connect(print, &QPushButton::clicked, &dialog, [&] {
+        Quietly([&] {
+          takeShown();
+          QPrintDialog printDialog(&printer, &dialog);
+          printDialog.setMinMax(1, ReportPageCount(lines, font, printer));
+          // No "current page" here: the page-setup dialog shows no page.
+          if (printDialog.exec() == QDialog::Accepted) PrintLines(lines, font, printer, PrintJobChosenIn(printer, 1));
+          showPrinters();
+        });
+      });
+    }
+
+    if (dialog.exec() == QDialog::Accepted) {
+      // A printer that refused what the dialog showed keeps its own layout;
+      // the next print then asks again and reports the refusal.
+      const std::optional<QPageLayout> shown = dialog.ShownPageLayout();
+      layout_ = shown && !printer.pageLayout().isEquivalentTo(*shown) ? *shown : printer.pageLayout();
+    } else {
+      printer.setPageLayout(layout_);
+    }
   });
 }
 
