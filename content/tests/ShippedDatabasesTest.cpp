@@ -2,7 +2,9 @@
 // the build directory through the same queries the program runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -60,6 +62,16 @@ std::size_t CodePoints(std::string_view utf8) {
   return count;
 }
 
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> CodePointList(std::string_view utf8) {
+  std::vector<std::string> characters;
+  for (unsigned char byte : utf8) {
+    if ((byte & 0xC0) != 0x80 || characters.empty()) characters.emplace_back();
+    characters.back() += static_cast<char>(byte);
+  }
+  return characters;
+}
+
 std::string ContentDb() { return ContentConnectionString(QORVANE_BINARY_DIR); }
 std::string DreamDb() { return DreamConnectionString(QORVANE_BINARY_DIR); }
 
@@ -103,22 +115,60 @@ TEST(ShippedContent, EverySectionReadsAsCleanTextOfReportLength) {
   }
 }
 
-TEST(ShippedContent, AdviceIsFiveItemsNumberedOneToFive) {
-  const std::regex itemNumber(R"((\d+)\.)");
-  const std::vector<std::string> expected = {"1", "2", "3", "4", "5"};
+TEST(ShippedContent, AdviceIsFiveLinesNumberedOneToFive) {
   for (const SignRange& sign : kSigns) {
+    SCOPED_TRACE(std::string(sign.name));
     const std::string text = QuerySection(ContentDb(), sign.name, kAdviceCode);
-    std::vector<std::string> numbers;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), itemNumber);
-         it != std::sregex_iterator(); ++it) {
-      numbers.push_back((*it)[1]);
+    // The items are separated by CR LF, as in a saved report; a bare CR or LF
+    // would join or split items differently in other programs.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+      lines.push_back(text.substr(start, end - start));
+      start = end + 2;
     }
-    EXPECT_EQ(numbers, expected) << sign.name;
-    EXPECT_TRUE(text.starts_with("1.")) << sign.name;
+    lines.push_back(text.substr(start));
+    ASSERT_EQ(lines.size(), 5u) << text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_TRUE(lines[i].starts_with(std::to_string(i + 1) + ".")) << lines[i];
+      EXPECT_EQ(lines[i].find_first_of("\r\n"), std::string::npos) << lines[i];
+      // One item a line: no further item number inside it.
+      EXPECT_FALSE(std::regex_search(lines[i].substr(2), std::regex(R"(\d\.)"))) << lines[i];
+    }
   }
 }
 
-TEST(ShippedContent, FamousPeopleWereBornWithinTheirSignsDates) {
+// The six sections of a sign stand together in one report: a phrase of eight
+// or more characters said in one section must not come back in another.
+TEST(ShippedContent, NoPhraseOfEightCharactersRepeatsAcrossTheSectionsOfASign) {
+  constexpr std::size_t kRun = 8;
+  for (const SignRange& sign : kSigns) {
+    std::vector<std::pair<std::string_view, std::set<std::string>>> sections;
+    for (const auto& [code, table] : kSectionTables) {
+      const std::vector<std::string> characters = CodePointList(QuerySection(ContentDb(), sign.name, code));
+      std::set<std::string> runs;
+      for (std::size_t i = 0; i + kRun <= characters.size(); ++i) {
+        std::string run;
+        for (std::size_t k = i; k < i + kRun; ++k) run += characters[k];
+        runs.insert(std::move(run));
+      }
+      sections.emplace_back(table, std::move(runs));
+    }
+    for (std::size_t a = 0; a < sections.size(); ++a) {
+      for (std::size_t b = a + 1; b < sections.size(); ++b) {
+        std::vector<std::string> shared;
+        std::ranges::set_intersection(sections[a].second, sections[b].second, std::back_inserter(shared));
+        EXPECT_TRUE(shared.empty()) << sign.name << ": " << sections[a].first << " and " << sections[b].first
+                                    << " both say \"" << (shared.empty() ? "" : shared.front()) << "\" ("
+                                    << shared.size() << " runs)";
+      }
+    }
+  }
+}
+
+// Almanacs disagree by a day about where the signs meet, so a person born on
+// the first or last day of a range belongs to the neighbour in some of them.
+TEST(ShippedContent, FamousPeopleWereBornWellInsideTheirSignsDates) {
   const std::regex birthDate("（(\\d{3,4})年(\\d{1,2})月(\\d{1,2})日）");
   for (const SignRange& sign : kSigns) {
     const std::string text = QuerySection(ContentDb(), sign.name, kFamousPeopleCode);
@@ -127,6 +177,8 @@ TEST(ShippedContent, FamousPeopleWereBornWithinTheirSignsDates) {
          it != std::sregex_iterator(); ++it, ++people) {
       const MonthDay day = {std::stoi((*it)[2]), std::stoi((*it)[3])};
       EXPECT_TRUE(Within(sign, day)) << sign.name << " " << it->str();
+      EXPECT_NE(day, sign.first) << sign.name << " " << it->str() << " is the range's first day";
+      EXPECT_NE(day, sign.last) << sign.name << " " << it->str() << " is the range's last day";
     }
     EXPECT_GE(people, 3) << sign.name;
   }
