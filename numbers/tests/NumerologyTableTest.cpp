@@ -113,6 +113,22 @@ TEST(NumerologyTable, VersesAreFourFourCharacterPhrasesAndAllDifferent) {
   }
 }
 
+// Eighty-one verses read one after another in the dialogs and in a test of
+// many numbers: a phrase said twice reads as a slip.
+TEST(NumerologyTable, NoPhraseIsUsedInTwoVerses) {
+  std::map<std::string, int> firstEntry;
+  for (const NumerologyEntry& entry : NumerologyTable()) {
+    std::string_view rest = entry.verse;
+    while (!rest.empty()) {
+      const size_t comma = rest.find("，");
+      const std::string phrase(rest.substr(0, comma));
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + std::string_view("，").size());
+      const auto [first, isNew] = firstEntry.emplace(phrase, entry.index);
+      EXPECT_TRUE(isNew) << phrase << " in entries " << first->second << " and " << entry.index;
+    }
+  }
+}
+
 TEST(PersonalityTypes, NineLabelsAndDistinctDescriptionsOfTwoOrThreeSentences) {
   std::set<std::string_view> descriptions;
   for (int number = 1; number <= kPersonalityTypeCount; ++number) {
