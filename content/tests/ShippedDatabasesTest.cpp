@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -62,14 +63,20 @@ std::size_t CodePoints(std::string_view utf8) {
   return count;
 }
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> CodePointList(std::string_view utf8) {
+// Every run of `length` consecutive characters of a UTF-8 text.
+std::set<std::string> CharacterRuns(std::string_view utf8, std::size_t length) {
   std::vector<std::string> characters;
   for (unsigned char byte : utf8) {
     if ((byte & 0xC0) != 0x80 || characters.empty()) characters.emplace_back();
     characters.back() += static_cast<char>(byte);
   }
-  return characters;
+  std::set<std::string> runs;
+  for (std::size_t i = 0; i + length <= characters.size(); ++i) {
+    std::string run;
+    for (std::size_t k = i; k < i + length; ++k) run += characters[k];
+    runs.insert(std::move(run));
+  }
+  return runs;
 }
 
 std::string ContentDb() { return ContentConnectionString(QORVANE_BINARY_DIR); }
@@ -145,14 +152,7 @@ TEST(ShippedContent, NoPhraseOfEightCharactersRepeatsAcrossTheSectionsOfASign) {
   for (const SignRange& sign : kSigns) {
     std::vector<std::pair<std::string_view, std::set<std::string>>> sections;
     for (const auto& [code, table] : kSectionTables) {
-      const std::vector<std::string> characters = CodePointList(QuerySection(ContentDb(), sign.name, code));
-      std::set<std::string> runs;
-      for (std::size_t i = 0; i + kRun <= characters.size(); ++i) {
-        std::string run;
-        for (std::size_t k = i; k < i + kRun; ++k) run += characters[k];
-        runs.insert(std::move(run));
-      }
-      sections.emplace_back(table, std::move(runs));
+      sections.emplace_back(table, CharacterRuns(QuerySection(ContentDb(), sign.name, code), kRun));
     }
     for (std::size_t a = 0; a < sections.size(); ++a) {
       for (std::size_t b = a + 1; b < sections.size(); ++b) {
@@ -206,4 +206,23 @@ TEST(ShippedDream, HoldsOneReadingForEachKeyZeroToSeventyNine) {
     verdictsSeen.insert(verdict);
   }
   EXPECT_EQ(verdictsSeen, verdicts);
+}
+
+// Someone trying a few numbers reads several readings in a row: each has a
+// title of its own and says its own thing, not another row's words again.
+TEST(ShippedDream, NoTwoReadingsShareATitleOrAPhraseOfEightCharacters) {
+  constexpr std::size_t kRun = 8;
+  std::map<std::string, int> titleKey;
+  std::map<std::string, int> runKey;
+  for (int key = 0; key < 80; ++key) {
+    const auto row = QueryFirstRow(
+        DreamDb(), "select title,content from shouji where num = " + QuoteSqlText(std::to_string(key)));
+    ASSERT_TRUE(row && row->size() == 2u) << key;
+    const auto [sameTitle, newTitle] = titleKey.emplace(Trim((*row)[0]), key);
+    EXPECT_TRUE(newTitle) << "keys " << sameTitle->second << " and " << key << " are both titled " << sameTitle->first;
+    for (const std::string& run : CharacterRuns(Trim((*row)[1]), kRun)) {
+      const auto [said, isNew] = runKey.emplace(run, key);
+      EXPECT_TRUE(isNew) << "keys " << said->second << " and " << key << " both say \"" << run << "\"";
+    }
+  }
 }
