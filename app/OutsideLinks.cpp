@@ -1,21 +1,37 @@
 #include "app/OutsideLinks.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+
+#include "app/MakerContact.h"
 
 namespace qorvane {
 
 namespace {
 
-constexpr char kDeviceManagerDownload[] = "https://soft.download.example/soft/qorvane-device-manager.html";
+// The texts joined at compile time into one NUL-terminated text, so that a
+// link built from the contact data is as constant as a literal.
+template <std::size_t... Sizes>
+constexpr auto JoinTexts(const char (&... parts)[Sizes]) {
+  std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> joined{};
+  std::size_t at = 0;
+  ((std::copy_n(parts, Sizes - 1, joined.begin() + at), at += Sizes - 1), ...);
+  return joined;
+}
 
-// The support mail and QQ account are those of MakerContact.h. The menu items
-// and the status pane reach the desktop's default handler; the
+constexpr char kDeviceManagerDownload[] = "https://soft.download.example/soft/qorvane-device-manager.html";
+constexpr auto kSupportMailLink = JoinTexts("mailto:", kSupportMail);
+constexpr auto kSupportChatLink =
+    JoinTexts("http://wpa.qq.example/msgrd?V=1&Uin=", kSupportQq, "&Site=????&Menu=yes");
+
+// The menu items and the status pane reach the desktop's default handler; the
 // side-panel labels always open a browser.
 const OutsideLink kLinks[] = {
-    {"dxBarButton63Click", ShellWay::DefaultHandler, "mailto:kf@qorvane.example"},
-    {"dxBarButton64Click", ShellWay::DefaultHandler,
-     "http://wpa.qq.example/msgrd?V=1&Uin=800012345&Site=????&Menu=yes"},
+    {"dxBarButton63Click", ShellWay::DefaultHandler, kSupportMailLink.data()},
+    {"dxBarButton64Click", ShellWay::DefaultHandler, kSupportChatLink.data()},
     {"dxBarButton44Click", ShellWay::DefaultHandler, "https://bbs.qorvane.example/"},
     {"dxBarButton60Click", ShellWay::DefaultHandler, kDeviceManagerDownload},
     {"RzStatusPanekkClick", ShellWay::DefaultHandler, "https://www.money-partner.example/download/home-finance.html"},

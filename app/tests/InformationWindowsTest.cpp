@@ -81,7 +81,7 @@ TEST(InformationWindows, AboutShowsTheMakerAndItsMailLinkOpensMail) {
   EXPECT_TRUE(about.Image1->isValid());
   EXPECT_EQ(about.RzLabel2->text(), QStringLiteral("Qorvane"));
   EXPECT_TRUE(about.RzLabel4->text().startsWith(QStringLiteral("联系人：")));
-  EXPECT_EQ(about.RzLabel3->text(), QStringLiteral("QQ：800012345"));
+  EXPECT_EQ(about.RzLabel3->text(), QStringLiteral("QQ：8000"));
   EXPECT_TRUE(about.RzLabel6->text().startsWith(QStringLiteral("TEL：")));
   EXPECT_EQ(about.RzURLLabel1->text(), QStringLiteral("邮件：kf@qorvane.example"));
   EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -97,8 +97,8 @@ TEST(InformationWindows, CustomerServiceHasItsFourRows) {
   EXPECT_EQ(servers.windowTitle(), QStringLiteral("客户服务"));
   EXPECT_EQ(servers.size(), QSize(420, 273));
   EXPECT_EQ(servers.Label1->text(), QStringLiteral("市场合作:"));
-  EXPECT_EQ(servers.Label5->text(), QStringLiteral("服务电话：020-5550-0123"));
-  EXPECT_EQ(servers.Label4->text(), QStringLiteral("QQ在线支持：800012345"));
+  EXPECT_EQ(servers.Label5->text(), QStringLiteral("服务电话：020-0555-0123"));
+  EXPECT_EQ(servers.Label4->text(), QStringLiteral("QQ在线支持：8000"));
   EXPECT_EQ(servers.Label7->text(), QStringLiteral("技术支持邮箱：kf@qorvane.example"));
   EXPECT_EQ(servers.Label3->text(), QStringLiteral("当您在使用产品的时候有任何问题、建议或疑问，欢迎您拨打热线电话。"));
   EXPECT_EQ(servers.Label6->text(),

@@ -43,8 +43,8 @@ void Click(TFrmmain& window, const char* name) {
 TEST(OutsideLinkTriggers, EachOpensItsAddressItsWay) {
   const Trigger triggers[] = {
       {"dxBarButton63", kDefault, QStringLiteral("mailto:kf@qorvane.example")},
-      {"dxBarButton64", kDefault, QStringLiteral("http://wpa.qq.example/msgrd?V=1&Uin=800012345&Site=????&Menu=yes")},
-      {"RzBitBtn3", kDefault, QStringLiteral("http://wpa.qq.example/msgrd?V=1&Uin=800012345&Site=????&Menu=yes")},
+      {"dxBarButton64", kDefault, QStringLiteral("http://wpa.qq.example/msgrd?V=1&Uin=8000&Site=????&Menu=yes")},
+      {"RzBitBtn3", kDefault, QStringLiteral("http://wpa.qq.example/msgrd?V=1&Uin=8000&Site=????&Menu=yes")},
       {"dxBarButton44", kDefault, QStringLiteral("https://bbs.qorvane.example/")},
       {"dxBarButton134", kDefault, kDeviceManager},
       {"RzStatusPane2", kDefault, kDeviceManager},

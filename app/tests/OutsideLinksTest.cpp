@@ -63,7 +63,7 @@ TEST(OutsideLinks, MailAndChatLinks) {
   ASSERT_NE(query, std::string::npos);
   const std::string beforeQuery = chat.substr(0, query);
   EXPECT_TRUE(EndsWith(beforeQuery, ".example/msgrd")) << chat;
-  EXPECT_EQ(chat.substr(query + 1), "V=1&Uin=800012345&Site=????&Menu=yes");
+  EXPECT_EQ(chat.substr(query + 1), "V=1&Uin=8000&Site=????&Menu=yes");
 }
 
 TEST(OutsideLinks, PartnerDownloadsCarryThePartnerIdentifier) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/MakerContact.h"
+#include "app/OutsideLinks.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Fonts.h"
 #include "platform/ShellOpener.h"
@@ -61,7 +62,8 @@ TAbout::TAbout(ShellOpener& shell, QWidget* parent) : QDialog(parent) {
   RzURLLabel1->setFont(linkFont);
   RzURLLabel1->setStyleSheet(QStringLiteral("color: palette(highlight);"));
   connect(RzURLLabel1, &ClickableLabel::clicked, this, [&shell] {
-    shell.Open(ShellWay::DefaultHandler, QStringLiteral("mailto:") + QString::fromUtf8(kSupportMail));
+    const OutsideLink& mail = OutsideLinkOf("dxBarButton63Click");
+    shell.Open(mail.way, QString::fromUtf8(mail.address));
   });
 }
 
