@@ -14,6 +14,7 @@ constexpr OptionDefinition kLunarOptions[] = {{"tsv"}};
 constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"all-bytes"},
                                          {"max", true}, {"gbk"},         {"table"}};
 constexpr OptionDefinition kSignOptions[] = {{"section", true}};
+constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
 
 constexpr std::string_view kCalHelp =
     "Usage: qorvane-cli cal [--no-color] [YEAR [MONTH]]\n"
@@ -103,6 +104,23 @@ constexpr std::string_view kSignHelp =
     "  --section CODE   only one section: 0 情商解析, 1 星座实力, 2 星座名人,\n"
     "                   3 身体保健, 4 五大建议, 6 星座缺陷\n";
 
+constexpr std::string_view kChartHelp =
+    "Usage: qorvane-cli chart [AGE MONTH]\n"
+    "       qorvane-cli chart --tsv\n"
+    "\n"
+    "The traditional boy-or-girl chart, as the 生男生女 window shows it: a piece of\n"
+    "folklore, for entertainment only. AGE is the mother's nominal age (虚岁),\n"
+    "18-44; MONTH is the lunar month of conception, 1-12.\n"
+    "\n"
+    "  (no argument)   the chart in two sheets, ages 18-31 and 32-44 across and\n"
+    "                  the months 1月-12月 down\n"
+    "  AGE MONTH       the one answer, 男 or 女\n"
+    "  --tsv           one tab-separated line per cell: age, month, 男 or 女;\n"
+    "                  ages 18 to 44, each with months 1 to 12\n"
+    "\n"
+    "Exit status: 0 on success; 1 if the output cannot be written; 2 on a usage\n"
+    "error, such as an age outside 18-44 or a month outside 1-12.\n";
+
 constexpr std::array kCommands = {
     Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions,
             RunCal},
@@ -115,6 +133,8 @@ constexpr std::array kCommands = {
     Command{"pinyin", "pinyin [OPTION...] [TEXT...]", "pinyin letters of Chinese text", kPinyinHelp,
             kPinyinOptions, RunPinyin},
     Command{"sign", "sign NAME [--section CODE]", "the report of a zodiac sign", kSignHelp, kSignOptions, RunSign},
+    Command{"chart", "chart [AGE MONTH | --tsv]", "the traditional boy-or-girl chart", kChartHelp, kChartOptions,
+            RunChart},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ShowInfo.h"
 #include "platform/SvgPicture.h"
 #include "app/tests/ShellTestSupport.h"
+#include "cli/tests/CliRun.h"
 
 using namespace qorvane;
 using namespace qorvane::testing;
@@ -128,13 +129,46 @@ TEST(InformationWindows, TheChartWindowHasItsTabsAndNote) {
   EXPECT_EQ(chart.RzPageControl1->size(), QSize(582, 393));
   EXPECT_EQ(std::pair(chart.Image1->firstAge(), chart.Image1->lastAge()), std::pair(18, 31));
   EXPECT_EQ(std::pair(chart.Image2->firstAge(), chart.Image2->lastAge()), std::pair(32, 44));
-  EXPECT_EQ(chart.Image2->title(), QStringLiteral("续表"));
+  // Where the chart is read, it says what it is.
+  EXPECT_EQ(chart.Image1->title(), QStringLiteral("生男生女传统对照表（仅供娱乐）"));
+  EXPECT_EQ(chart.Image2->title(), QStringLiteral("续表（仅供娱乐）"));
   EXPECT_TRUE(chart.Image3->isValid());
   EXPECT_EQ(chart.RzLabel1->text(),
             QStringLiteral("说明：此表年龄为母亲虚岁年龄，月份指怀孕月份，以农历为准。遇闰月，上半月以上个月份计算，"
                            "下半月以下个月份计算。查表时，看年龄与月份坐标交叉点即可知道孕育是男还是女。"));
   EXPECT_TRUE(chart.RzLabel1->wordWrap());
   EXPECT_EQ(chart.RzLabel1->width(), 552);
+}
+
+// The two chart sheets and `qorvane-cli chart` show one and the same table:
+// the same titles, the same age rows and the same answers in every cell.
+TEST(InformationWindows, TheChartSheetsShowTheTableThatTheCommandLinePrints) {
+  const cli::testing::CliResult printed = cli::testing::RunCli({"chart"});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  std::vector<std::vector<QStringList>> blocks(1);
+  for (const std::string& line : cli::testing::Lines(printed.out)) {
+    if (line.empty()) {
+      blocks.emplace_back();
+    } else {
+      blocks.back().push_back(QString::fromStdString(line).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+  }
+  TFrm_NanNv chart;
+  const std::vector<BoyGirlChartView*> sheets = {chart.Image1, chart.Image2};
+  ASSERT_EQ(blocks.size(), sheets.size());
+  for (std::size_t s = 0; s < sheets.size(); ++s) {
+    SCOPED_TRACE(sheets[s]->title().toStdString());
+    ASSERT_EQ(blocks[s].size(), 1 + sheets[s]->grid().size());
+    EXPECT_EQ(blocks[s][0], QStringList{sheets[s]->title()});
+    for (std::size_t r = 0; r < sheets[s]->grid().size(); ++r) {
+      EXPECT_EQ(blocks[s][r + 1], sheets[s]->grid()[r]) << "row " << r;
+    }
+  }
+  // A telling cell, to be sure both show the traditional chart: age 21 has a
+  // boy in the first month only.
+  ASSERT_EQ(chart.Image1->grid().size(), 13u);
+  EXPECT_EQ(chart.Image1->grid()[1][4], QStringLiteral("男"));   // month 1, age 21
+  EXPECT_EQ(chart.Image1->grid()[2][4], QStringLiteral("女"));   // month 2, age 21
 }
 
 TEST(InformationWindows, UpgradeOnlyThanksTheUser) {

@@ -33,10 +33,11 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
   RzPageControl1->setGeometry(3, 3, 582, 393);
   RzPageControl1->setStyleSheet(QStringLiteral("QTabWidget::pane { background: white; }"));
 
-  Image1 = new BoyGirlChartView(QStringLiteral("生男生女预测表"), 18, 31);
+  // Both sheets carry the chart's entertainment notice in their titles.
+  Image1 = new BoyGirlChartView(kBoyGirlChartSheets[0]);
   Image1->setObjectName(QStringLiteral("Image1"));
   RzPageControl1->addTab(Image1, QStringLiteral("18到31岁"));
-  Image2 = new BoyGirlChartView(QStringLiteral("续表"), 32, 44);
+  Image2 = new BoyGirlChartView(kBoyGirlChartSheets[1]);
   Image2->setObjectName(QStringLiteral("Image2"));
   RzPageControl1->addTab(Image2, QStringLiteral("32到44岁"));
   Image3 = new SvgPicture(QStringLiteral(":/boygirl-article.svg"));

@@ -16,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const char* const kCommands[] = {"cal", "lunar", "number", "qq", "phone", "netname", "pinyin", "sign"};
+const char* const kCommands[] = {"cal", "lunar", "number", "qq", "phone", "netname", "pinyin", "sign", "chart"};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommand) {
   for (const char* flag : {"--help", "-h"}) {
