@@ -24,6 +24,8 @@ void ReportError(const QString& text) {
   }
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // The text may carry a file or printer name: shown as it is, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -19,6 +19,7 @@ void ShowInfo(const QString& text) {
   }
   QMessageBox box(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // messages are text, never markup
   box.exec();
 }
 

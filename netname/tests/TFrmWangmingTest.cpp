@@ -102,6 +102,19 @@ TEST_F(TFrmWangmingTest, ShowsTheNameAndThePersonalityOfItsLastLetter) {
   EXPECT_TRUE(infos.isEmpty());
 }
 
+// A name that looks like markup is the user's text all the same: both lines
+// show it with its angle brackets, and draw every one of its characters.
+TEST_F(TFrmWangmingTest, ANameThatLooksLikeMarkupIsShownAsTyped) {
+  Calculate(QStringLiteral("<b>x"));
+  EXPECT_EQ(NameLine(), QStringLiteral("你的网名：<B>X"));
+  EXPECT_EQ(PersonalityLine(), kPersonality + QStringLiteral("有恒心，害怕做重复的事情，哪怕是别人重复他做过的事"));
+  for (QLabel* label : {dialog->RzLabel11, dialog->RzLabel8}) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  }
+  // Read as markup, "<B>" would vanish and the line would be narrower.
+  EXPECT_GE(dialog->RzLabel11->sizeHint().width(), dialog->RzLabel11->fontMetrics().horizontalAdvance(NameLine()));
+}
+
 TEST_F(TFrmWangmingTest, EnterRunsTheReadingLikeTheButton) {
   Type(dialog->edtmun, QStringLiteral("小明"));
   QTest::keyClick(dialog->edtmun, Qt::Key_Return);

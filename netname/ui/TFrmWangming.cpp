@@ -82,11 +82,15 @@ TFrmWangming::TFrmWangming(QWidget* parent)
   RzGroupBox1 = new QGroupBox(QStringLiteral("测算结果"), RzPanel1);
   RzGroupBox1->setGeometry(8, 54, 371, 119);
 
+  // Both result lines repeat the user's own text: shown as typed, never read
+  // as markup (a name such as "<b>x" stays five characters).
   RzLabel11 = new QLabel(RzGroupBox1);
+  RzLabel11->setTextFormat(Qt::PlainText);
   RzLabel11->setGeometry(16, 22, 321, 16);
   SetTextColor(RzLabel11, kGreen);
 
   RzLabel8 = new QLabel(RzGroupBox1);
+  RzLabel8->setTextFormat(Qt::PlainText);
   RzLabel8->setGeometry(16, 40, 329, 75);
   RzLabel8->setWordWrap(true);
   RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);

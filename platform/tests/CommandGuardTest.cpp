@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/CommandGuard.h"
 #include "platform/ModalWindow.h"
@@ -34,6 +38,26 @@ TEST(ShowInfo, GoesToTheSinkWhileOneIsSet) {
   ShowInfo(QStringLiteral("请输入你的号码！"));
   SetShowInfoSinkForTesting({});
   EXPECT_EQ(shown, QStringList{QStringLiteral("请输入你的号码！")});
+}
+
+// The boxes show their text as it is: an error about a file named "<b>x.txt"
+// names it with its angle brackets.
+TEST(MessageBoxes, ShowTheirTextAsPlainText) {
+  const QString text = QStringLiteral("无法打开 <b>x.txt");
+  for (const auto& show : std::vector<std::function<void()>>{[&] { ReportError(text); }, [&] { ShowInfo(text); }}) {
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      format = box->textFormat();
+      box->accept();
+    });
+    show();
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
+  }
 }
 
 namespace {
