@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -317,6 +319,68 @@ TEST(MainWindow, SignLabelsSitAtTheirPlacesWithHintsButNoTooltips) {
     EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_TRUE(label->text().isEmpty());
   }
+}
+
+// The pixels of `colour`, give or take the edges of smoothed glyphs, in what
+// `widget` draws: text drawn in black, navy, red or green has none of the
+// others.
+int PixelsOf(QWidget* widget, QColor colour) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                   std::abs(pixel.blue() - colour.blue()) <
+               60;
+    }
+  }
+  return count;
+}
+
+TEST(MainWindow, LinksAndStatusPanesAreDrawnInTheirColours) {
+  TFrmmain window(BuiltServices());
+  window.show();
+  const QColor red(0xFF, 0, 0), navy(0, 0, 0x80), green(0, 0x80, 0);
+  const struct {
+    const char* name;
+    QColor colour;
+    bool bold;
+    bool hand;
+    int width;  // 0: not fixed
+  } looks[] = {
+      {"Label5", red, true, true, 0},      {"Label3", red, true, true, 0},      {"Label4", red, true, true, 0},
+      {"Label2", red, true, true, 0},      {"Label6", navy, true, true, 0},     {"Label7", navy, true, true, 0},
+      {"Label8", navy, true, true, 0},     {"Label9", navy, true, true, 0},     {"Label10", navy, true, true, 0},
+      {"Label21", navy, true, true, 0},    {"Label23", navy, true, true, 0},    {"Label24", navy, true, true, 0},
+      {"Label25", navy, true, true, 0},    {"Label22", green, true, true, 0},   {"Label26", green, true, true, 0},
+      {"Label27", green, true, true, 0},   {"Label28", green, true, true, 0},
+      {"RzStatusPane1", navy, false, false, 463},
+      {"RzFieldStatus1", green, false, false, 64},
+      {"RzStatusPane2", red, false, true, 96},
+      {"RzStatusPanekk", red, false, true, 152},
+  };
+  for (const auto& look : looks) {
+    auto* label = window.findChild<QLabel*>(QString::fromUtf8(look.name));
+    ASSERT_NE(label, nullptr) << look.name;
+    EXPECT_GT(PixelsOf(label, look.colour), 10) << look.name;
+    EXPECT_EQ(label->font().bold(), look.bold) << look.name;
+    EXPECT_EQ(label->cursor().shape() == Qt::PointingHandCursor, look.hand) << look.name;
+    if (look.width) {
+      EXPECT_EQ(label->width(), look.width) << look.name;
+    }
+  }
+}
+
+TEST(MainWindow, TheResultAreaIsPaleGreen) {
+  TFrmmain window(BuiltServices());
+  window.show();
+  ClickSign(window, QStringLiteral("白羊座"));
+  window.RzMemo1->clearLines();
+  const QImage image = window.RzMemo1->viewport()->grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0xF6, 0xFF, 0xEE));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(0xF6, 0xFF, 0xEE));
 }
 
 TEST(MainWindow, StartsWithThePictureAndTheTitle) {
