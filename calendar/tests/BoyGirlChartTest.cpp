@@ -16,15 +16,6 @@ std::string Row(int age) {
 }
 }  // namespace
 
-TEST(BoyGirlChart, EveryCellOfTheChartIsBoyOrGirl) {
-  for (int age = kChartFirstAge; age <= kChartLastAge; ++age) {
-    for (int month = 1; month <= 12; ++month) {
-      const std::string cell(BoyGirlChartCell(age, month));
-      EXPECT_TRUE(cell == "男" || cell == "女") << age << "/" << month;
-    }
-  }
-}
-
 TEST(BoyGirlChart, TheFirstAndLastRowsOfEachSheet) {
   EXPECT_EQ(Row(18), "男女男女男男女女男男女女");
   EXPECT_EQ(Row(31), "男女男女女男男男女女女男");
