@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -271,4 +274,62 @@ TEST_F(BannerWindow, SecondsZeroStopsOnlyItsOwnPane) {
   EXPECT_FALSE(window->Timer2->isActive());
   EXPECT_TRUE(window->Timer1->isActive());
   EXPECT_EQ(window->Timer1->interval(), 9000);
+}
+
+// The timers themselves, as they run: each steps its own pane, also while a
+// modal dialog or message box holds the program. The top pane's lines last a
+// second; the main pane's line has 0 seconds, which stops its timer after the
+// first step.
+TEST_F(BannerWindow, TheRunningTimersStepEachPaneOnItsOwnTicks) {
+  const std::string list =
+      "1>1>http://t.example/a\r\n"
+      "0>0>http://m.example/stay\r\n"
+      "1>1>http://t.example/b\r\n";
+  const struct {
+    const char* what;
+    const char* command;  // the caption of a menu item that holds a modal window open, or nothing
+  } cases[] = {{"no modal window", nullptr}, {"the upgrade message box", "软件升级"}, {"the about window", "关于系统"}};
+  for (const auto& c : cases) {
+    LocalHttpServer own;
+    own.Serve(std::string(kBannerListPath), list);
+    own.Serve(std::string(kBannerFlagPath), "11");
+    std::unique_ptr<TFrmmain> window = Open(own.Address());
+    window->show();
+    RecordingPane* top = TopPane(*window);
+    RecordingPane* main = MainPane(*window);
+    ASSERT_TRUE(top && main) << c.what;
+
+    // What the panes showed once the top pane had stepped twice.
+    std::vector<std::string> topShown, mainShown;
+    bool mainTimerRunning = true;
+    QString modalTitle;
+    auto watch = [&] {
+      static_cast<void>(QTest::qWaitFor([&] { return top->addresses.size() >= 2; }, 5000));
+      topShown = top->addresses;
+      mainShown = main->addresses;
+      mainTimerRunning = window->Timer2->isActive();
+    };
+    if (c.command) {
+      QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        modalTitle = modal->windowTitle();
+        watch();
+        modal->close();
+      });
+      QAction* item = nullptr;
+      for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == QString::fromUtf8(c.command)) item = action;
+      }
+      ASSERT_NE(item, nullptr) << c.command;
+      item->trigger();
+      EXPECT_FALSE(modalTitle.isEmpty()) << c.what << ": no modal window opened";
+    } else {
+      watch();
+    }
+    EXPECT_EQ(topShown, (std::vector<std::string>{"http://t.example/a", "http://t.example/b"})) << c.what;
+    EXPECT_EQ(mainShown, std::vector<std::string>{"http://m.example/stay"}) << c.what;
+    EXPECT_FALSE(mainTimerRunning) << c.what;
+    EXPECT_TRUE(window->Timer1->isActive()) << c.what;
+  }
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 
@@ -122,27 +123,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExitDialog, LooksAsItShould) {
   ShellFixture fixture;
-  IniHomePageStore store(fixture.iniFile);
-  TFrmMsG dialog(store);
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("退出系统"));
-  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("您是否确定要退出系统？"));
-  EXPECT_EQ(dialog.CheckBox1->text(), QStringLiteral("设星途网址导航为首页"));
-  EXPECT_TRUE(dialog.CheckBox1->isChecked());
-  EXPECT_EQ(dialog.Button1->text(), QStringLiteral("是(&Y)"));
-  EXPECT_EQ(dialog.Button2->text(), QStringLiteral("否(&N)"));
-  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
-  EXPECT_EQ(dialog.pos(), QPoint(500, 303));
-  EXPECT_FALSE(dialog.result());
+  TFrmmain window(fixture.services());
+  window.show();
+  // As the exit command shows it: its frame's corner at 500, 303 of the
+  // screen, client area 238 × 110 (244 × 135 with a desktop's frame), every
+  // control inside it.
+  QPoint corner;
+  QSize client;
+  QStringList outside;
+  std::optional<bool> ticked;
+  QString title, question, offer, yes, no;
+  AnswerNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<TFrmMsG*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    corner = dialog->frameGeometry().topLeft();
+    client = dialog->size();
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+      if (child->isVisible() && !dialog->rect().contains(QRect(child->mapTo(dialog, QPoint(0, 0)), child->size()))) {
+        outside << child->objectName();
+      }
+    }
+    title = dialog->windowTitle();
+    question = dialog->Label1->text();
+    offer = dialog->CheckBox1->text();
+    ticked = dialog->CheckBox1->isChecked();
+    yes = dialog->Button1->text();
+    no = dialog->Button2->text();
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowSystemMenuHint);
+    dialog->Button2->click();
+  });
+  window.dxBarButton5Click();
+  EXPECT_EQ(corner, QPoint(500, 303));
+  EXPECT_EQ(client, QSize(238, 110));
+  EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(title, QStringLiteral("退出系统"));
+  EXPECT_EQ(question, QStringLiteral("您是否确定要退出系统？"));
+  EXPECT_EQ(offer, QStringLiteral("设星途网址导航为首页"));
+  EXPECT_EQ(ticked, true);
+  EXPECT_EQ(yes, QStringLiteral("是(&Y)"));
+  EXPECT_EQ(no, QStringLiteral("否(&N)"));
 }
 
 TEST(ExitDialog, EscapeAnswersNo) {
-  ShellFixture fixture;
-  TFrmmain window(fixture.services());
-  AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-  window.dxBarButton5Click();
-  EXPECT_TRUE(fixture.log.isEmpty());
-  EXPECT_FALSE(QFile::exists(fixture.iniFile));
+  for (Entry entry : {Entry::ExitCommand, Entry::CloseWindow}) {
+    ShellFixture fixture;
+    TFrmmain window(fixture.services());
+    window.show();
+    bool asked = false;
+    bool stillOpen = false;
+    AnswerNextModal([&](QWidget* modal) {
+      asked = true;
+      // The question has the keyboard, as it has for the user.
+      modal->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+      QTest::keyClick(modal, Qt::Key_Escape);
+      if (modal->isVisible()) {  // the key did not end the question: No ends it
+        stillOpen = true;
+        qobject_cast<TFrmMsG*>(modal)->Button2->click();
+      }
+    });
+    const bool closed = Leave(window, entry);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(fixture.log.isEmpty());
+    EXPECT_FALSE(QFile::exists(fixture.iniFile));
+  }
 }
 
 TEST(ExitFailures, AFailedHomePageWriteIsReportedAndTheProgramStays) {

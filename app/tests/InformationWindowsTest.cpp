@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -13,10 +16,12 @@
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
+#include "calendar/BoyGirlChart.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ModalWindow.h"
 #include "platform/ShowInfo.h"
 #include "platform/SvgPicture.h"
+#include "app/tests/DrawnTexts.h"
 #include "app/tests/ShellTestSupport.h"
 #include "cli/tests/CliRun.h"
 
@@ -169,6 +174,50 @@ TEST(InformationWindows, TheChartSheetsShowTheTableThatTheCommandLinePrints) {
   ASSERT_EQ(chart.Image1->grid().size(), 13u);
   EXPECT_EQ(chart.Image1->grid()[1][4], QStringLiteral("男"));   // month 1, age 21
   EXPECT_EQ(chart.Image1->grid()[2][4], QStringLiteral("女"));   // month 2, age 21
+}
+
+// Each sheet draws, where an age column and a month row cross, the chart's
+// answer for that age and month.
+TEST(InformationWindows, TheChartSheetsDrawTheChartCells) {
+  TFrm_NanNv chart;
+  chart.show();
+  for (BoyGirlChartView* sheet : {chart.Image1, chart.Image2}) {
+    sheet->resize(578, 370);
+    DrawnTexts drawn(sheet->size());
+    sheet->render(&drawn);
+    std::map<int, double> ageColumns;    // age -> x
+    std::map<int, double> monthRows;     // month -> y
+    std::vector<DrawnTexts::Text> cells;
+    for (const DrawnTexts::Text& text : drawn.texts()) {
+      bool isNumber = false;
+      const int value = text.text.toInt(&isNumber);
+      if (isNumber) {
+        ageColumns[value] = text.centre.x();
+      } else if (text.text.endsWith(QStringLiteral("月"))) {
+        monthRows[text.text.chopped(1).toInt()] = text.centre.y();
+      } else if (text.text == QStringLiteral("男") || text.text == QStringLiteral("女")) {
+        cells.push_back(text);
+      }
+    }
+    const int ages = sheet->lastAge() - sheet->firstAge() + 1;
+    ASSERT_EQ(int(ageColumns.size()), ages);
+    EXPECT_EQ(ageColumns.begin()->first, sheet->firstAge());
+    ASSERT_EQ(monthRows.size(), 12u);
+    ASSERT_EQ(int(cells.size()), ages * 12);
+    auto nearest = [](const std::map<int, double>& keys, double at) {
+      return std::min_element(keys.begin(), keys.end(), [at](const auto& a, const auto& b) {
+               return std::abs(a.second - at) < std::abs(b.second - at);
+             })->first;
+    };
+    std::set<std::pair<int, int>> seen;
+    for (const DrawnTexts::Text& cell : cells) {
+      const int age = nearest(ageColumns, cell.centre.x());
+      const int month = nearest(monthRows, cell.centre.y());
+      EXPECT_TRUE(seen.insert({age, month}).second) << age << "/" << month << " drawn twice";
+      const std::string_view answer = BoyGirlChartCell(age, month);
+      EXPECT_EQ(cell.text, QString::fromUtf8(answer.data(), qsizetype(answer.size()))) << age << "/" << month;
+    }
+  }
 }
 
 TEST(InformationWindows, UpgradeOnlyThanksTheUser) {

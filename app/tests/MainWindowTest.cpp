@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,9 +17,8 @@
 #include "platform/ClickableLabel.h"
 #include "platform/SvgPicture.h"
 #include "content/ContentDb.h"
+#include "content/tests/SectionFixture.h"
 #include "content/tests/TestDatabase.h"
-#include "signs/SignIqText.h"
-#include "signs/SignReport.h"
 
 using namespace qorvane;
 
@@ -50,14 +51,69 @@ QAction* Action(TFrmmain& window, const char* name) {
   return window.findChild<QAction*>(QString::fromUtf8(name));
 }
 
-// A text as the result area shows it: CR LF and lone CR end lines like LF.
-QString Lines(QString text) {
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
+// The intelligence lines of the report, written out as the window shows them.
+const QString kAriesIq = QStringLiteral(
+    "    智商： 80。行动永远比思考快一步，遇到问题先冲上去再说，靠直觉和勇气闯过不少难关。"
+    "学东西上手很快，却常常三分钟热度。若肯在出发前多想三秒，再添一点耐心，聪明劲就能发挥得更充分。");
+const QString kCancerIq = QStringLiteral(
+    "    智商： 90。聪明藏在踏实里：记性好，做事谨慎周全，习惯先把退路想清楚再出手，所以很少犯大错。"
+    "不爱出风头，却常在关键时刻拿出稳妥的办法。若能少一点顾虑、多一点尝试，会发现自己的潜力远比想象的大。");
+const QString kScorpioIq = QStringLiteral(
+    "    智商：120。洞察力惊人，能看穿表象直达问题核心，专注起来可以废寝忘食。擅长研究和推理，"
+    "对感兴趣的领域会一路钻到底。记性好到连小事都忘不掉，学着放下旧账，头脑会更加轻松敏锐。");
+
+// The menu item with this caption, looked for in every menu and submenu.
+QAction* ItemCaptioned(QMenu* menu, const QString& caption) {
+  for (QAction* action : menu->actions()) {
+    if (action->menu()) {
+      if (QAction* inner = ItemCaptioned(action->menu(), caption)) return inner;
+    } else if (action->text() == caption) {
+      return action;
+    }
+  }
+  return nullptr;
 }
 
-QString Iq(const char* sign) { return QStringLiteral("    ") + QString::fromUtf8(SignIqText(sign).data()); }
+QAction* ItemCaptioned(TFrmmain& window, const char* caption) {
+  for (QAction* top : window.menuBar()->actions()) {
+    if (QAction* action = ItemCaptioned(top->menu(), QString::fromUtf8(caption))) return action;
+  }
+  return nullptr;
+}
+
+void Choose(TFrmmain& window, const char* caption) {
+  QAction* action = ItemCaptioned(window, caption);
+  ASSERT_NE(action, nullptr) << caption;
+  action->trigger();
+}
+
+// What the result area shows: the number of the line at the top of its view
+// and whether its last line is in view, and where the caret stands.
+int TopLineInView(ResultMemo& memo) { return memo.cursorForPosition(QPoint(1, 1)).blockNumber(); }
+bool LastLineInView(ResultMemo& memo) {
+  QWidget* viewport = memo.viewport();
+  return memo.cursorForPosition(QPoint(1, viewport->height() - 2)).blockNumber() == memo.blockCount() - 1;
+}
+struct Caret {
+  int line;
+  int column;
+  bool operator==(const Caret&) const = default;
+};
+void PrintTo(const Caret& caret, std::ostream* out) { *out << "line " << caret.line << " column " << caret.column; }
+Caret CaretOf(ResultMemo& memo) {
+  QTextCursor cursor = memo.textCursor();
+  return {cursor.blockNumber(), cursor.positionInBlock()};
+}
+Caret EndOf(ResultMemo& memo) {
+  QTextCursor cursor(memo.document());
+  cursor.movePosition(QTextCursor::End);
+  return {cursor.blockNumber(), cursor.positionInBlock()};
+}
+// The caret and the view at the end, as after reading to the bottom.
+void GoToEnd(ResultMemo& memo) {
+  memo.moveCursor(QTextCursor::End);
+  memo.ensureCursorVisible();
+}
 
 // Records which handler each control reaches, instead of running it.
 class RecordingMainWindow : public TFrmmain {
@@ -145,18 +201,65 @@ TEST(MainWindow, MenuIconsAreThereWhenTheirMenuOpens) {
 
 TEST(MainWindow, EveryControlReachesItsHandler) {
   RecordingMainWindow window;
-  for (const MenuCommand& command : MainMenuCommands()) {
-    if (!command.caption) continue;
-    QAction* action = Action(window, command.objectName);
-    ASSERT_NE(action, nullptr) << command.objectName;
+  // Each item by its caption, with the handler of what it does; "" for the
+  // items that do nothing.
+  const struct {
+    const char* menu;
+    const char* caption;
+    const char* handler;
+  } items[] = {
+      {"系统(&S)", "新建测算", ""},
+      {"系统(&S)", "打开记录...", "dxBarButton1Click"},
+      {"系统(&S)", "保存测算", "dxBarButton2Click"},
+      {"系统(&S)", "另存测算", "dxBarButton16Click"},
+      {"系统(&S)", "打印设置...", "dxBarButton61Click"},
+      {"系统(&S)", "打印结果", "dxBarButton3Click"},
+      {"系统(&S)", "退出系统", "dxBarButton5Click"},
+      {"星座(&Z)", "本年运程", "dxBarButton6Click"},
+      {"星座(&Z)", "星座运程", "dxBarButton14Click"},
+      {"星座(&Z)", "情商解析", "dxBarButton76Click"},
+      {"星座(&Z)", "星座实力", "dxBarButton75Click"},
+      {"星座(&Z)", "星座名人", "dxBarButton79Click"},
+      {"星座(&Z)", "身体保健", "dxBarButton78Click"},
+      {"星座(&Z)", "五大建议", "dxBarButton77Click"},
+      {"星座(&Z)", "星座缺陷", "dxBarButton110Click"},
+      {"星座(&Z)", "星座缘分", "dxBarButton112Click"},
+      {"配对(&P)", "星座配对", "dxBarButton27Click"},
+      {"配对(&P)", "生肖配对", "dxBarButton26Click"},
+      {"配对(&P)", "血型配对", "dxBarButton28Click"},
+      {"工具(&Q)", "周公解析", "dxBarButton38Click"},
+      {"工具(&Q)", "解梦全书", "dxBarButton55Click"},
+      {"工具(&Q)", "手机号码分析", "dxBarButton19Click"},
+      {"工具(&Q)", "QQ号码分析", "dxBarButton22Click"},
+      {"工具(&Q)", "更多数字分析", "dxBarButton23Click"},
+      {"工具(&Q)", "网名分析", "dxBarButton82Click"},
+      {"工具(&Q)", "生男生女", "dxBarButton39Click"},
+      {"工具(&Q)", "万年历法", "dxBarButton43Click"},
+      {"服务(&F)", "客户服务", "dxBarButton53Click"},
+      {"服务(&F)", "给我们发邮件", "dxBarButton63Click"},
+      {"服务(&F)", "与QQ对话", "dxBarButton64Click"},
+      {"服务(&F)", "Qorvane设备管家", "dxBarButton134Click"},
+      {"帮助(&H)", "公司主页", "dxBarButton44Click"},
+      {"帮助(&H)", "关于系统", "dxBarButton45Click"},
+      {"帮助(&H)", "软件升级", "dxBarButton47Click"},
+  };
+  int itemCount = 0;
+  for (QAction* top : window.menuBar()->actions()) {
+    for (QAction* action : top->menu()->actions()) {
+      itemCount += action->menu() ? int(action->menu()->actions().size()) : !action->isSeparator();
+    }
+  }
+  EXPECT_EQ(itemCount, int(std::size(items)));
+  for (const auto& item : items) {
+    QAction* action = nullptr;
+    for (QAction* top : window.menuBar()->actions()) {
+      if (top->text() == QString::fromUtf8(item.menu)) action = ItemCaptioned(top->menu(), QString::fromUtf8(item.caption));
+    }
+    ASSERT_NE(action, nullptr) << item.caption;
     window.calls.clear();
     action->trigger();
-    QString name = QString::fromUtf8(command.objectName);
-    if (command.handler) {
-      EXPECT_EQ(window.calls, QStringList{name + QStringLiteral("Click")}) << command.objectName;
-    } else {
-      EXPECT_TRUE(window.calls.isEmpty()) << command.objectName;
-    }
+    const QStringList expected = *item.handler ? QStringList{QString::fromUtf8(item.handler)} : QStringList{};
+    EXPECT_EQ(window.calls, expected) << item.caption;
   }
 
   const std::pair<QWidget*, const char*> clicks[] = {
@@ -218,6 +321,68 @@ TEST(MainWindow, SignLabelsSitAtTheirPlacesWithHintsButNoTooltips) {
   }
 }
 
+// The pixels of `colour`, give or take the edges of smoothed glyphs, in what
+// `widget` draws: text drawn in black, navy, red or green has none of the
+// others.
+int PixelsOf(QWidget* widget, QColor colour) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                   std::abs(pixel.blue() - colour.blue()) <
+               60;
+    }
+  }
+  return count;
+}
+
+TEST(MainWindow, LinksAndStatusPanesAreDrawnInTheirColours) {
+  TFrmmain window(BuiltServices());
+  window.show();
+  const QColor red(0xFF, 0, 0), navy(0, 0, 0x80), green(0, 0x80, 0);
+  const struct {
+    const char* name;
+    QColor colour;
+    bool bold;
+    bool hand;
+    int width;  // 0: not fixed
+  } looks[] = {
+      {"Label5", red, true, true, 0},      {"Label3", red, true, true, 0},      {"Label4", red, true, true, 0},
+      {"Label2", red, true, true, 0},      {"Label6", navy, true, true, 0},     {"Label7", navy, true, true, 0},
+      {"Label8", navy, true, true, 0},     {"Label9", navy, true, true, 0},     {"Label10", navy, true, true, 0},
+      {"Label21", navy, true, true, 0},    {"Label23", navy, true, true, 0},    {"Label24", navy, true, true, 0},
+      {"Label25", navy, true, true, 0},    {"Label22", green, true, true, 0},   {"Label26", green, true, true, 0},
+      {"Label27", green, true, true, 0},   {"Label28", green, true, true, 0},
+      {"RzStatusPane1", navy, false, false, 463},
+      {"RzFieldStatus1", green, false, false, 64},
+      {"RzStatusPane2", red, false, true, 96},
+      {"RzStatusPanekk", red, false, true, 152},
+  };
+  for (const auto& look : looks) {
+    auto* label = window.findChild<QLabel*>(QString::fromUtf8(look.name));
+    ASSERT_NE(label, nullptr) << look.name;
+    EXPECT_GT(PixelsOf(label, look.colour), 10) << look.name;
+    EXPECT_EQ(label->font().bold(), look.bold) << look.name;
+    EXPECT_EQ(label->cursor().shape() == Qt::PointingHandCursor, look.hand) << look.name;
+    if (look.width) {
+      EXPECT_EQ(label->width(), look.width) << look.name;
+    }
+  }
+}
+
+TEST(MainWindow, TheResultAreaIsPaleGreen) {
+  TFrmmain window(BuiltServices());
+  window.show();
+  ClickSign(window, QStringLiteral("白羊座"));
+  window.RzMemo1->clearLines();
+  const QImage image = window.RzMemo1->viewport()->grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0xF6, 0xFF, 0xEE));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(0xF6, 0xFF, 0xEE));
+}
+
 TEST(MainWindow, StartsWithThePictureAndTheTitle) {
   TFrmmain window(BuiltServices());
   window.show();
@@ -241,87 +406,132 @@ TEST(MainWindow, ARightClickInTheResultAreaShowsNoMenu) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST(SignCommands, ASignClickWritesTheFullReportOnce) {
-  TFrmmain window(BuiltServices());
-  window.show();
+// The report's lines come from a database made by the test, written out here.
+class SignCommands : public ::testing::Test {
+ protected:
+  SignCommands() {
+    qorvane::testing::MakeSectionFixture(content.path());
+    window.show();
+  }
+  qorvane::testing::TempDir content;
+  TFrmmain window{ServicesIn(content.path())};
+};
+
+TEST_F(SignCommands, ASignClickWritesTheFullReportOnce) {
   ClickSign(window, QStringLiteral("白羊座"));
   ClickSign(window, QStringLiteral("白羊座"));  // the same report again, not appended
-  // The 22 entries of the report; a stored text with line breaks shows as several lines.
-  QStringList entries;
-  WriteFullReport(
-      "白羊座",
-      [](std::string_view sign, SectionCode code) {
-        return QuerySection(ContentConnectionString(QORVANE_BINARY_DIR), sign, code);
-      },
-      [&](std::string_view line) { entries << QString::fromUtf8(line.data(), qsizetype(line.size())); });
-  ASSERT_EQ(entries.size(), 22);
-  EXPECT_EQ(entries[0], QStringLiteral("您的星座为白羊座,经系统分析如下:"));
-  EXPECT_EQ(entries[3], Iq("白羊座"));
-  EXPECT_EQ(window.RzMemo1->toPlainText(), Lines(entries.join(QLatin1Char('\n'))));
-  QStringList lines = window.RzMemo1->lines();
-  EXPECT_EQ(lines.mid(0, 6), (QStringList{QStringLiteral("您的星座为白羊座,经系统分析如下:"), QString(),
-                                          QStringLiteral("星座运程:"), Iq("白羊座"), QString(),
-                                          QStringLiteral("情商分析:")}));
-  EXPECT_EQ(lines.size(), Lines(entries.join(QLatin1Char('\n'))).count(QLatin1Char('\n')) + 1);
+  EXPECT_EQ(window.RzMemo1->lines(),
+            (QStringList{"您的星座为白羊座,经系统分析如下:", "", "星座运程:", kAriesIq,
+                         "", "情商分析:", "白羊座的情商",
+                         "", "星座实力:", "白羊座的实力",
+                         "", "星座名人:", "白羊座的名人甲", "白羊座的名人乙",
+                         "", "身体保健:", "",  // no row for the sign
+                         "", "五大建议:", "白羊座的五条建议",
+                         "", "星座缺陷:", "白羊座的缺陷"}));
   EXPECT_EQ(window.SignName(), QStringLiteral("白羊座"));
   EXPECT_TRUE(window.RzMemo1->isVisible());
   EXPECT_FALSE(window.Image15->isVisible());
 }
 
-TEST(SignCommands, WithoutTheDatabaseTheReportStopsAtTheFirstSection) {
+TEST(SignCommandsWithoutContent, TheReportStopsAtTheFirstSection) {
   qorvane::testing::TempDir empty;
   TFrmmain window(ServicesIn(empty.path()));
   window.show();
   ClickSign(window, QStringLiteral("摩羯座"));
   EXPECT_EQ(window.RzMemo1->lines(),
-            (QStringList{QStringLiteral("您的星座为摩羯座,经系统分析如下:"), QString(), QStringLiteral("星座运程:"),
-                         Iq("巨蟹座"), QString(), QStringLiteral("情商分析:")}));
+            (QStringList{"您的星座为摩羯座,经系统分析如下:", "", "星座运程:", kCancerIq, "", "情商分析:"}));
   // A single-section command fails after its first two lines.
-  Action(window, "dxBarButton78")->trigger();
-  EXPECT_EQ(window.RzMemo1->lines(), (QStringList{QStringLiteral("您的星座为摩羯座..."), QString()}));
+  Choose(window, "身体保健");
+  EXPECT_EQ(window.RzMemo1->lines(), (QStringList{"您的星座为摩羯座...", ""}));
 }
 
-TEST(SignCommands, SingleSectionsAndTheIntelligenceReading) {
-  TFrmmain window(BuiltServices());
-  window.show();
+TEST_F(SignCommands, SingleSectionsAndTheIntelligenceReading) {
+  ClickSign(window, QStringLiteral("白羊座"));
+  const struct {
+    const char* caption;
+    QStringList text;
+  } cases[] = {
+      {"情商解析", {"白羊座的情商"}},
+      {"星座实力", {"白羊座的实力"}},
+      {"星座名人", {"白羊座的名人甲", "白羊座的名人乙"}},
+      {"身体保健", {""}},
+      {"五大建议", {"白羊座的五条建议"}},
+      {"星座缺陷", {"白羊座的缺陷"}},
+  };
+  for (const auto& c : cases) {
+    Choose(window, c.caption);
+    EXPECT_EQ(window.RzMemo1->lines(), QStringList({"您的星座为白羊座...", ""}) + c.text) << c.caption;
+  }
+  Choose(window, "星座运程");
+  EXPECT_EQ(window.RzMemo1->lines(), (QStringList{"您的星座为白羊座,经系统分析如下:", "", kAriesIq}));
+}
+
+// Which commands bring the report back to its first line, as the user sees
+// it: the line at the top of the view and the caret.
+struct TopCase {
+  const char* caption;
+  bool backToTheTop;  // otherwise the area shows the end of what the command wrote
+};
+const TopCase kTopCases[] = {
+    {"本年运程", true},  {"情商解析", true},  {"身体保健", true},  {"星座实力", false},
+    {"星座名人", false}, {"五大建议", false}, {"星座缺陷", false},
+};
+
+TEST_F(SignCommands, ASignClickShowsTheTopOfItsReport) {
   ClickSign(window, QStringLiteral("天蝎座"));
-  const std::pair<const char*, int> sections[] = {{"dxBarButton76", 0}, {"dxBarButton75", 1},
-                                                  {"dxBarButton79", 2}, {"dxBarButton78", 3},
-                                                  {"dxBarButton77", 4}, {"dxBarButton110", 6}};
-  for (const auto& [name, code] : sections) {
-    Action(window, name)->trigger();
-    QStringList lines = window.RzMemo1->lines();
-    ASSERT_GE(lines.size(), 3) << name;
-    EXPECT_EQ(lines[0], QStringLiteral("您的星座为天蝎座...")) << name;
-    EXPECT_EQ(lines[1], QString()) << name;
-    EXPECT_EQ(lines.mid(2).join(QLatin1Char('\n')),
-              Lines(QString::fromStdString(QuerySection(ContentConnectionString(QORVANE_BINARY_DIR), "天蝎座", code))))
-        << name;
-  }
-  Action(window, "dxBarButton14")->trigger();
-  EXPECT_EQ(window.RzMemo1->lines(),
-            (QStringList{QStringLiteral("您的星座为天蝎座,经系统分析如下:"), QString(), Iq("天蝎座")}));
+  ASSERT_GT(window.RzMemo1->blockCount(), 300);
+  EXPECT_EQ(window.RzMemo1->lines()[3], kScorpioIq);
+  EXPECT_EQ(TopLineInView(*window.RzMemo1), 0);
+  EXPECT_FALSE(LastLineInView(*window.RzMemo1));
+  EXPECT_EQ(CaretOf(*window.RzMemo1), (Caret{1, 0}));
 }
 
-TEST(SignCommands, BeforeAnySignOnlyTheTopOfTheAreaMoves) {
-  TFrmmain window(BuiltServices());
-  window.show();
-  for (const char* name : {"dxBarButton14", "dxBarButton75", "dxBarButton79", "dxBarButton77", "dxBarButton110",
-                           "dxBarButton76", "dxBarButton78", "dxBarButton6", "dxBarButtonNew", "dxBarButton112",
-                           "dxBarButton27", "dxBarButton26", "dxBarButton28", "dxBarButton38", "dxBarButton55"}) {
-    Action(window, name)->trigger();
-    EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << name;
-    EXPECT_TRUE(window.Image15->isVisible()) << name;
+TEST_F(SignCommands, OnlySomeCommandsScrollBackToTheFirstLine) {
+  for (const TopCase& c : kTopCases) {
+    ClickSign(window, QStringLiteral("天蝎座"));
+    GoToEnd(*window.RzMemo1);
+    const QString before = window.RzMemo1->toPlainText();
+    Choose(window, c.caption);
+    ResultMemo& memo = *window.RzMemo1;
+    ASSERT_GT(memo.blockCount(), 60) << c.caption;  // longer than the area shows
+    if (c.caption == std::string_view("本年运程")) {
+      EXPECT_EQ(memo.toPlainText(), before);
+    }
+    if (c.backToTheTop) {
+      EXPECT_EQ(TopLineInView(memo), 0) << c.caption;
+      EXPECT_FALSE(LastLineInView(memo)) << c.caption;
+      EXPECT_EQ(CaretOf(memo), (Caret{1, 0})) << c.caption;
+    } else {
+      EXPECT_GT(TopLineInView(memo), 0) << c.caption;
+      EXPECT_TRUE(LastLineInView(memo)) << c.caption;
+      EXPECT_EQ(CaretOf(memo), EndOf(memo)) << c.caption;
+    }
   }
+  // The intelligence reading is short: all of it is in view.
+  Choose(window, "星座运程");
+  EXPECT_EQ(TopLineInView(*window.RzMemo1), 0);
+  EXPECT_TRUE(LastLineInView(*window.RzMemo1));
 }
 
-TEST(SignCommands, ShowReportTopKeepsTheTextAndScrollsBack) {
-  TFrmmain window(BuiltServices());
-  window.show();
-  ClickSign(window, QStringLiteral("双子座"));
-  const QString before = window.RzMemo1->toPlainText();
-  window.RzMemo1->moveCursor(QTextCursor::End);
-  Action(window, "dxBarButton6")->trigger();
-  EXPECT_EQ(window.RzMemo1->toPlainText(), before);
-  EXPECT_EQ(window.RzMemo1->textCursor().blockNumber(), 1);
+TEST_F(SignCommands, BeforeAnySignOnlySomeCommandsMoveTheCaretAndNothingElseChanges) {
+  // A long saved result opened before any sign: it stays behind the picture.
+  QStringList saved;
+  for (int i = 1; i <= 80; ++i) saved << QStringLiteral("第%1行").arg(i);
+  for (const TopCase& c : kTopCases) {
+    window.RzMemo1->setLines(saved.join(QLatin1Char('\n')));
+    GoToEnd(*window.RzMemo1);
+    const Caret end = CaretOf(*window.RzMemo1);
+    Choose(window, c.caption);
+    EXPECT_EQ(window.RzMemo1->lines(), saved) << c.caption;
+    EXPECT_EQ(CaretOf(*window.RzMemo1), (c.backToTheTop ? Caret{1, 0} : end)) << c.caption;
+    EXPECT_TRUE(window.Image15->isVisible()) << c.caption;
+    EXPECT_FALSE(window.RzMemo1->isVisible()) << c.caption;
+  }
+  for (const char* caption : {"星座运程", "新建测算", "星座缘分", "星座配对", "生肖配对", "血型配对", "周公解析", "解梦全书"}) {
+    window.RzMemo1->clearLines();
+    Choose(window, caption);
+    EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << caption;
+    EXPECT_TRUE(window.Image15->isVisible()) << caption;
+  }
+  EXPECT_TRUE(window.SignName().isEmpty());
 }

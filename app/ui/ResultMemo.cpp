@@ -23,6 +23,10 @@ void ResultMemo::addLine(const QString& text) {
   normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   cursor.insertText(normalized);
   hasLines_ = true;
+  // The caret follows the added line and the view scrolls to it, so a long
+  // text that is left as written shows its end.
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }
 
 void ResultMemo::setLines(const QString& text) {

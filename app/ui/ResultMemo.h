@@ -11,7 +11,8 @@ class ResultMemo : public QPlainTextEdit {
   explicit ResultMemo(QWidget* parent = nullptr);
 
   void clearLines();
-  // Appends one entry; a text with line breaks shows as several lines.
+  // Appends one entry; a text with line breaks shows as several lines. The
+  // caret goes to the end and the view follows it.
   void addLine(const QString& text);
   // Replaces everything with `text`, lines separated by '\n'.
   void setLines(const QString& text);

@@ -9,7 +9,6 @@
 
 #include "cli/tests/CliRun.h"
 #include "content/ContentDb.h"
-#include "numbers/Haomainfostr.h"
 #include "numbers/PhoneReading.h"
 
 namespace qorvane::cli::testing {
@@ -24,7 +23,7 @@ TEST(NumberCommand, Prints12345AsEntryThirtyThree) {
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "输入号码是：12345");
-  EXPECT_EQ(lines[1], "状态：" + NumerologyEntryText(33).substr(0, NumerologyEntryText(33).find('|')));
+  EXPECT_EQ(lines[1], "状态：家门不宁，内忧外患，心神不定，难得安稳");
   EXPECT_EQ(lines[2], "吉凶：凶");
   EXPECT_THAT(lines[3], StartsWith("具体表现：主人性格类型：[不善表达/疑心大型]，其具体表现为："));
 }

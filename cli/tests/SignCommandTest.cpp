@@ -1,79 +1,68 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/tests/CliRun.h"
-#include "content/ContentDb.h"
-#include "signs/SignReport.h"
+#include "content/tests/SectionFixture.h"
+#include "content/tests/TestDatabase.h"
 
 namespace qorvane::cli::testing {
 namespace {
 
-// The lines that the report writes for a sign from the shipped BrelmFile.dll,
-// a text with line breaks counted as several lines, as the result area shows it.
-std::vector<std::string> ExpectedLines(std::string_view sign, const std::optional<SectionCode>& code) {
-  std::string text;
-  const LineSink addLine = [&](std::string_view line) {
-    text += std::string(line);
-    text += '\n';
-  };
-  const std::string connection = ContentConnectionString(QORVANE_BINARY_DIR);
-  const SectionSource sections = [&](std::string_view name, SectionCode section) {
-    return QuerySection(connection, name, section);
-  };
-  if (code) {
-    WriteSectionReport(sign, *code, sections, addLine);
-  } else {
-    WriteFullReport(sign, sections, addLine);
+const std::string kAriesIq =
+    "    智商： 80。行动永远比思考快一步，遇到问题先冲上去再说，靠直觉和勇气闯过不少难关。"
+    "学东西上手很快，却常常三分钟热度。若肯在出发前多想三秒，再添一点耐心，聪明劲就能发挥得更充分。";
+
+// The program copied beside a BrelmFile.dll made by the test, whose texts
+// the expectations below write out.
+class SignCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(QORVANE_CLI, directory_.path() / "qorvane-cli");
+    qorvane::testing::MakeSectionFixture(directory_.path());
+    options_.executable = (directory_.path() / "qorvane-cli").string();
   }
-  std::vector<std::string> lines;
-  for (const std::string& line : Lines(text)) {
-    lines.push_back(!line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line);
-  }
-  return lines;
-}
+  CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, options_); }
 
-TEST(SignCommand, PrintsTheFullReportLineForLine) {
-  const CliResult result = RunCli({"sign", "白羊座"});
+  qorvane::testing::TempDir directory_;
+  CliRunOptions options_;
+};
+
+TEST_F(SignCommand, PrintsTheFullReportLineForLine) {
+  const CliResult result = Run({"sign", "白羊座"});
   EXPECT_EQ(result.status, 0);
-  const std::vector<std::string> lines = Lines(result.out);
-  EXPECT_EQ(lines, ExpectedLines("白羊座", std::nullopt));
-  ASSERT_GE(lines.size(), 22u);
-  EXPECT_EQ(lines[0], "您的星座为白羊座,经系统分析如下:");
-  EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "星座运程:");
-  EXPECT_EQ(lines[3].substr(0, 16), "    智商： 80");
-  EXPECT_EQ(lines[5], "情商分析:");
-  EXPECT_NE(lines[6], "");
-  EXPECT_EQ(result.out.find("<p>"), std::string::npos);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(Lines(result.out), (std::vector<std::string>{
+                                   "您的星座为白羊座,经系统分析如下:", "", "星座运程:", kAriesIq,
+                                   "", "情商分析:", "白羊座的情商",
+                                   "", "星座实力:", "白羊座的实力",
+                                   "", "星座名人:", "白羊座的名人甲", "白羊座的名人乙",
+                                   "", "身体保健:", "",  // no row for the sign
+                                   "", "五大建议:", "白羊座的五条建议",
+                                   "", "星座缺陷:", "白羊座的缺陷"}));
 }
 
-TEST(SignCommand, PrintsOneSectionUnderTheShortHeader) {
-  const CliResult result = RunCli({"sign", "摩羯座", "--section", "3"});
-  EXPECT_EQ(result.status, 0);
-  const std::vector<std::string> lines = Lines(result.out);
-  EXPECT_EQ(lines, ExpectedLines("摩羯座", 3));
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "您的星座为摩羯座...");
-  EXPECT_EQ(lines[1], "");
-  EXPECT_NE(lines[2], "");
-}
-
-// Each code reads its own table: the report of one section equals what the
-// core writes for that code.
-TEST(SignCommand, EachSectionCodeReadsItsOwnSection) {
+// Each code reads its own table, under the short header.
+TEST_F(SignCommand, PrintsOneSectionUnderTheShortHeader) {
   const struct {
-    const char* sign;
     const char* code;
-  } cases[] = {{"金牛座", "0"}, {"双子座", "1"}, {"巨蟹座", "2"}, {"狮子座", "4"}, {"双鱼座", "6"}};
+    std::vector<std::string> text;
+  } cases[] = {
+      {"0", {"白羊座的情商"}},
+      {"1", {"白羊座的实力"}},
+      {"2", {"白羊座的名人甲", "白羊座的名人乙"}},
+      {"3", {""}},
+      {"4", {"白羊座的五条建议"}},
+      {"6", {"白羊座的缺陷"}},
+  };
   for (const auto& c : cases) {
-    const CliResult result = RunCli({"sign", c.sign, "--section", c.code});
-    EXPECT_EQ(result.status, 0) << c.sign << " " << c.code;
-    EXPECT_EQ(Lines(result.out), ExpectedLines(c.sign, std::stoi(c.code))) << c.sign << " " << c.code;
+    const CliResult result = Run({"sign", "白羊座", "--section", c.code});
+    EXPECT_EQ(result.status, 0) << c.code;
+    std::vector<std::string> expected{"您的星座为白羊座...", ""};
+    expected.insert(expected.end(), c.text.begin(), c.text.end());
+    EXPECT_EQ(Lines(result.out), expected) << c.code;
   }
 }
 

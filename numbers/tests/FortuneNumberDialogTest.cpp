@@ -11,8 +11,6 @@
 #include <type_traits>
 
 #include "platform/ModalWindow.h"
-#include "numbers/FortuneEntryFields.h"
-#include "numbers/Haomainfostr.h"
 #include "numbers/tests/NumberDialogDriver.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_onther.h"
@@ -44,10 +42,25 @@ struct Look<TFrm_onther> {
   static constexpr const char* emptyMessage = "请输入你的号码！";
 };
 
+// The labels' values for a number whose entry is `index`: the number, the
+// verse, the verdict and the reading, written out for the entries used here.
 QStringList EntryValues(const QString& number, int index) {
-  FortuneEntryFields fields = SplitFortuneEntry(NumerologyEntryText(index));
-  return {number, QString::fromStdString(fields.verse), QString::fromStdString(fields.verdict),
-          QString::fromStdString(fields.reading)};
+  switch (index) {
+    case 0:
+      return {number, "大展鸿图，信用得固，名利双收，可获成功", "吉",
+              "主人性格类型：[做事喜好凭直觉型]，其具体表现为：有特强的第六灵感，性格率直无机心，深得朋辈爱戴。"
+              "感情路上多采多姿。做事喜好凭个人直觉及预感做决定。"};
+    case 1:
+      return {number, "根基未稳，风雨飘摇，独木难支，徒劳无功", "凶",
+              "主人性格类型：[独断独行/吸引人型]，其具体表现为：天生有一股独特的魅力，走到哪里都容易成为众人的焦点。"
+              "做事有主见，认定的方向很少回头，不喜欢被人指手画脚。感情上主动大方，只是偶尔忽略了对方的想法。"};
+    case 33:
+      return {number, "家门不宁，内忧外患，心神不定，难得安稳", "凶",
+              "主人性格类型：[不善表达/疑心大型]，其具体表现为：内心细腻敏感，心里有千言万语却不善于说出口。"
+              "对人对事多有保留，容易胡思乱想、疑神疑鬼。感情上需要对方多一分耐心与信任。"};
+  }
+  ADD_FAILURE() << "no values written out for entry " << index;
+  return {};
 }
 
 template <class Dialog>
@@ -157,8 +170,7 @@ TYPED_TEST(FortuneNumberDialogTest, SecondComputeReplacesAllFourValues) {
   this->ClearEdit();
   PasteText(this->dialog->edtmun, " -5 ");  // negative, not a multiple of 81
   this->dialog->RzBitBtn1->click();
-  EXPECT_EQ(this->Values(), QStringList({"-5", "", "", QString::fromUtf8(kNumerologyFallback.data(),
-                                                                         kNumerologyFallback.size())}));
+  EXPECT_EQ(this->Values(), QStringList({"-5", "", "", "对不起,此号不在分解之类。"}));
   this->ClearEdit();
   TypeKeys(this->dialog->edtmun, "82");
   QTest::keyClick(this->dialog->edtmun, Qt::Key_Return);

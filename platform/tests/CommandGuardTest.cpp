@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -32,9 +33,37 @@ TEST(CommandGuard, SilentAbortIsSilentAndOtherErrorsAreReported) {
   EXPECT_EQ(reports, (QStringList{QStringLiteral("磁盘已满"), QStringLiteral("未知错误")}));
 }
 
-TEST(ShowInfo, GoesToTheSinkWhileOneIsSet) {
+// The box itself, as the user sees it, and the sink that stands in for it.
+TEST(ShowInfo, ShowsAnInformationBoxWithOnlyOk) {
+  QWidget owner;
+  owner.show();
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (!box) {
+      if (window) window->close();
+      return;
+    }
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    modal = box->windowModality() == Qt::ApplicationModal;
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  ShowInfo(QStringLiteral("请输入你的号码！"));
+  EXPECT_EQ(title, QStringLiteral("提示"));
+  EXPECT_EQ(text, QStringLiteral("请输入你的号码！"));
+  EXPECT_EQ(icon, QMessageBox::Information);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
+  EXPECT_TRUE(modal);
+
   QStringList shown;
-  SetShowInfoSinkForTesting([&](const QString& text) { shown << text; });
+  SetShowInfoSinkForTesting([&](const QString& message) { shown << message; });
   ShowInfo(QStringLiteral("请输入你的号码！"));
   SetShowInfoSinkForTesting({});
   EXPECT_EQ(shown, QStringList{QStringLiteral("请输入你的号码！")});

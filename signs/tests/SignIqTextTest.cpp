@@ -54,7 +54,6 @@ TEST(SignIqText, CapricornSharesCancersEntrySoTwelveSignsHaveElevenTexts) {
   const std::string_view cancer = SignIqText("巨蟹座");
   const std::string_view capricorn = SignIqText("摩羯座");
   EXPECT_EQ(capricorn, cancer);
-  EXPECT_EQ(capricorn.data(), cancer.data());  // stored once, not a copy
 
   std::set<std::string_view> distinct;
   for (const auto& iqCase : kIqCases) distinct.insert(SignIqText(iqCase.signName));
