@@ -1,17 +1,20 @@
 # Debian packages of the project, and the step that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
-# What building and running the program needs.
+# What building and running the program needs, and making its Debian
+# package (scdoc renders the manual pages; cpack asks file and dpkg-shlibdeps).
 QORVANE_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins libgl-dev
   libsqlite3-dev libsqlitecpp-dev
   fonts-wqy-microhei qt6-translations-l10n
+  scdoc dpkg-dev file
 )
 # What the tests need on top.
 QORVANE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils desktop-file-utils
+  lintian appstream groff-base man-db bash-completion
 )
 
 # ensure_packages PACKAGE...: installs what is missing with apt-get when running

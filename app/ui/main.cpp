@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // No display name: the window system would append it to every caption.
   QApplication::setApplicationName(QStringLiteral("Qorvane"));
+  // The name of the desktop entry, by which a Wayland desktop gives the
+  // window the entry's icon and name.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(QORVANE_APP_ID));
   // The program speaks Chinese; so should Qt's own buttons and dialogs (确定,
   // 取消, the file, print and page-setup dialogs).
   QTranslator qtTranslator;

@@ -14,7 +14,7 @@ endif()
 foreach(file
     "${BIN_DIR}/qorvane" "${BIN_DIR}/qorvane-cli"
     "${PROGRAM_DIR}/qorvane" "${PROGRAM_DIR}/qorvane-cli" "${PROGRAM_DIR}/BrelmFile.dll" "${PROGRAM_DIR}/dream.dll"
-    "${DATA_DIR}/applications/qorvane.desktop"
+    "${DATA_DIR}/applications/example.qorvane.Qorvane.desktop"
     "${DATA_DIR}/icons/hicolor/scalable/apps/qorvane.svg"
     "${DATA_DIR}/icons/hicolor/256x256/apps/qorvane.png")
   if(NOT EXISTS "${PREFIX}/${file}")
@@ -29,7 +29,7 @@ if(NOT status EQUAL 0 OR NOT output MATCHES "^手机号码是：13912345678\n状
 endif()
 
 if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/${DATA_DIR}/applications/qorvane.desktop"
+  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/${DATA_DIR}/applications/example.qorvane.Qorvane.desktop"
                   RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
   if(NOT valid EQUAL 0)
     message(FATAL_ERROR "the installed desktop entry is not valid: ${report}")
