@@ -104,6 +104,11 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   body_->addLayout(entryRow);
   body_->addWidget(RzGroupBox1, 1);
 
+  // The caption names the edit for a screen reader; Tab goes edit, 测算, 关闭.
+  RzLabel1->setBuddy(edtmun);
+  setTabOrder(edtmun, RzBitBtn1);
+  setTabOrder(RzBitBtn1, RzBitBtn2);
+
   connect(RzBitBtn1, &QPushButton::clicked, this, &NumberDialog::RunCompute);
   connect(RzBitBtn2, &QPushButton::clicked, this, &NumberDialog::RzBitBtn2Click);
 
@@ -127,6 +132,8 @@ bool NumberDialog::edtmunKeyPress(QKeyEvent* event) {
       event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete) {
     return false;
   }
+  // Escape and the other control keys type nothing: Escape closes the dialog.
+  if (!text.front().isPrint()) return false;
   const bool digits = std::all_of(text.begin(), text.end(), IsAsciiDigit);
   return !digits;
 }
