@@ -88,6 +88,30 @@ TEST_F(MainWindowKeys, TabFromTheStartWalksTheSignsLeftToRightAndEnterShowsTheRe
   for (ClickableLabel* label : window().SignLabels) EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
+// Once a report shows, Tab goes signs, result area, buttons, link column,
+// product panes, and round to 白羊座 again; a mouse click takes no focus.
+TEST_F(MainWindowKeys, TabWalksEveryClickableControlInReadingOrder) {
+  QTest::mouseClick(window().SignLabels.at(2), Qt::LeftButton);
+  AnswerNextModal([](QWidget* modal) { modal->close(); });
+  QTest::mouseClick(window().RzBitBtn1, Qt::LeftButton);  // 主页: the customer-service window
+  ShowActive(window());  // back from the window, as the desktop brings it
+  EXPECT_EQ(QApplication::focusWidget(), &window());
+  std::vector<QWidget*> expected(window().SignLabels.begin(), window().SignLabels.end());
+  expected.push_back(window().RzMemo1);
+  for (QWidget* button : {window().RzBitBtnprint, window().BitBtnsave, window().RzBitBtn3, window().RzBitBtn5,
+                          window().RzBitBtn1, window().RzBitBtn4}) {
+    expected.push_back(button);
+  }
+  expected.insert(expected.end(), window().LinkLabels.begin(), window().LinkLabels.end());
+  expected.push_back(window().RzStatusPane2);
+  expected.push_back(window().RzStatusPanekk);
+  expected.push_back(window().SignLabels.front());
+  for (QWidget* next : expected) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+}
+
 TEST_F(MainWindowKeys, EveryLinkLabelAndProductPaneOpensItsTargetWithEnterAsAClickDoes) {
   std::vector<ClickableLabel*> targets = window().LinkLabels;
   targets.push_back(window().RzStatusPane2);

@@ -348,6 +348,8 @@ void TFrmmain::BuildResultRegion(QWidget* parent) {
       " selection-background-color: #308CC6; selection-color: #FFFFFF; }"));
   // The form attaches an empty popup menu: a right click shows nothing at all.
   RzMemo1->setContextMenuPolicy(Qt::PreventContextMenu);
+  // Reached by Tab, it shows a caret that the arrow keys move, and scrolls.
+  RzMemo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RzMemo1->hide();
   layout->addWidget(RzMemo1, 0, 0);
 
@@ -375,7 +377,10 @@ void TFrmmain::BuildButtonStrip(QWidget* parent) {
         "QPushButton { border: 1px solid #2E8B57; border-radius: 2px; background: #F4FFF4; padding: 0 4px;"
         " color: #000000; }"
         "QPushButton:hover { background: #D8F5D8; }"
-        "QPushButton:pressed { background: #B8E8B8; }"));
+        "QPushButton:pressed { background: #B8E8B8; }"
+        "QPushButton:focus { border: 2px solid #308CC6; padding: 0 3px; background: #F4FFF4; }"));
+    // Tab reaches it and shows the blue frame; a mouse click leaves the focus be.
+    button->setFocusPolicy(Qt::TabFocus);
     *targets[index++] = button;
   }
   connect(RzBitBtnprint, &QPushButton::clicked, this, [this] { RzBitBtnprintClick(); });
