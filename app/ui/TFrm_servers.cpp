@@ -34,6 +34,9 @@ Row MakeRow(QWidget* panel, int top, const char* icon, const char* iconName, con
   row.heading->setGeometry(72, top, 324, 16);
   row.text = new QLabel(text, panel);
   row.text->setObjectName(QString::fromUtf8(textName));
+  // The panel's style sheet keeps the window's font from reaching its labels:
+  // each names its own, or the desktop's font would wrap the text its way.
+  row.text->setFont(SongFont(12));
   row.text->setWordWrap(true);
   row.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   row.text->setGeometry(72, top + 18, 324, 44);

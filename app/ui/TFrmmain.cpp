@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/CommandTable.h"
@@ -128,9 +131,20 @@ QColor LinkColour(LinkStyle style) {
   return Qt::black;
 }
 
-QLabel* StatusPane(const QString& text, int width, QColor colour) {
-  auto* pane = new QLabel(text);
-  pane->setFixedWidth(width);
+// The width a status pane's text needs, with a little slack for the glyph
+// positions that a fractional screen scale rounds up.
+int TextWidth(const QLabel* pane) {
+  constexpr int kSlack = 6;
+  return static_cast<int>(std::ceil(QFontMetricsF(pane->font()).horizontalAdvance(pane->text()))) + kSlack;
+}
+
+// A status pane as wide as the form made it, or as its text needs where this
+// desktop's font draws the text wider.
+template <class Pane = QLabel>
+Pane* StatusPane(const QString& text, int width, QColor colour) {
+  auto* pane = new Pane(text);
+  pane->setFont(SongFont(12));
+  pane->setFixedWidth(std::max(width, TextWidth(pane)));
   pane->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
   return pane;
 }
@@ -173,6 +187,7 @@ TFrmmain::TFrmmain(MainWindowServices services, QWidget* parent)
   setCentralWidget(central);
 
   BuildStatusBar();
+  BuildTabOrder();
   printing_ = std::make_unique<ReportPrinting>(services_.printerTarget);
 
   // Client area 792 × 566, centred on the screen.
@@ -202,11 +217,12 @@ void TFrmmain::BuildMenu() {
   dxBarManager1 = menuBar();
   dxBarManager1->setObjectName(QStringLiteral("dxBarManager1"));
   dxBarManager1->setFixedHeight(22);
-  // An office-like bar: a soft blue band, a warm highlight under the mouse.
+  // An office-like bar: a soft blue band, a warm highlight under the mouse;
+  // black captions on both, whatever the palette.
   dxBarManager1->setStyleSheet(QStringLiteral(
       "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F6FAFF, stop:1 #C9DDF6);"
-      " border-bottom: 1px solid #9EBBE0; }"
-      "QMenuBar::item { background: transparent; padding: 2px 6px; }"
+      " border-bottom: 1px solid #9EBBE0; color: #000000; }"
+      "QMenuBar::item { background: transparent; padding: 2px 6px; color: #000000; }"
       "QMenuBar::item:selected, QMenuBar::item:pressed { background: #FFE8A6; border: 1px solid #C9A85C; }"));
   QMap<QString, QMenu*> menus;
   for (const char* title : MainMenuTitles()) {
@@ -259,6 +275,8 @@ void TFrmmain::BuildLinkColumn(QWidget* parent) {
   ScrollBox1->setFixedWidth(176);
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Its labels are the stops of the Tab key, not the column itself.
+  ScrollBox1->setFocusPolicy(Qt::NoFocus);
   RzPanel2 = new GradientPanel(QColor(0xFF, 0xFF, 0xFF), QColor(0xDD, 0xEE, 0xFB));
   RzPanel2->setObjectName(QStringLiteral("RzPanel2"));
   RzPanel2->setFixedSize(176, 440);
@@ -273,6 +291,7 @@ void TFrmmain::BuildLinkColumn(QWidget* parent) {
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(LinkColour(entry.style).name()));
     label->setGeometry(12, y, 160, 16);
+    label->setFocusPolicy(Qt::TabFocus);
     auto handler = entry.handler;
     connect(label, &ClickableLabel::clicked, this, [this, handler] { (this->*handler)(); });
     LinkLabels.push_back(label);
@@ -293,7 +312,11 @@ void TFrmmain::BuildSignStrip(QWidget* parent) {
     auto* label = new ClickableLabel(QString(), Image3);
     label->setObjectName(QString::fromUtf8(place.name));
     label->setHint(QString::fromUtf8(place.hint));
+    // The hint stays off the screen (no tooltip); a screen reader reads the sign.
+    label->setAccessibleName(label->hint());
     label->setGeometry(place.x, place.y, 49, 57);
+    // Tab reaches it and Enter or Space clicks it; a mouse click moves no focus.
+    label->setFocusPolicy(Qt::TabFocus);
     label->setAttribute(Qt::WA_TranslucentBackground);
     connect(label, &ClickableLabel::clicked, this, [this, label] { Label11Click(label); });
     SignLabels.push_back(label);
@@ -319,9 +342,14 @@ void TFrmmain::BuildResultRegion(QWidget* parent) {
   RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RzMemo1->setFrameShape(QFrame::NoFrame);
   RzMemo1->setFont(SongFont(12));
-  RzMemo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F6FFEE; }"));
+  // Black text and the blue selection on the pale green, whatever the palette.
+  RzMemo1->setStyleSheet(QStringLiteral(
+      "QPlainTextEdit { background: #F6FFEE; color: #000000;"
+      " selection-background-color: #308CC6; selection-color: #FFFFFF; }"));
   // The form attaches an empty popup menu: a right click shows nothing at all.
   RzMemo1->setContextMenuPolicy(Qt::PreventContextMenu);
+  // Reached by Tab, it shows a caret that the arrow keys move, and scrolls.
+  RzMemo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RzMemo1->hide();
   layout->addWidget(RzMemo1, 0, 0);
 
@@ -346,9 +374,13 @@ void TFrmmain::BuildButtonStrip(QWidget* parent) {
     button->setCursor(Qt::PointingHandCursor);
     // Green frames, and a lighter face under the mouse (hot tracking).
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #2E8B57; border-radius: 2px; background: #F4FFF4; padding: 0 4px; }"
+        "QPushButton { border: 1px solid #2E8B57; border-radius: 2px; background: #F4FFF4; padding: 0 4px;"
+        " color: #000000; }"
         "QPushButton:hover { background: #D8F5D8; }"
-        "QPushButton:pressed { background: #B8E8B8; }"));
+        "QPushButton:pressed { background: #B8E8B8; }"
+        "QPushButton:focus { border: 2px solid #308CC6; padding: 0 3px; background: #F4FFF4; }"));
+    // Tab reaches it and shows the blue frame; a mouse click leaves the focus be.
+    button->setFocusPolicy(Qt::TabFocus);
     *targets[index++] = button;
   }
   connect(RzBitBtnprint, &QPushButton::clicked, this, [this] { RzBitBtnprintClick(); });
@@ -365,12 +397,14 @@ void TFrmmain::BuildStatusBar() {
   bar->setFixedHeight(20);
   RzStatusPane1 = StatusPane(QStringLiteral("欢迎使用 Qorvane 星座运程，愿星光照亮您的每一天！"), 463, QColor(0, 0, 128));
   RzFieldStatus1 = StatusPane(QStringLiteral("其他产品:"), 64, QColor(0, 128, 0));
-  RzStatusPane2 = new ClickableLabel(QStringLiteral("Qorvane设备管家"));
-  RzStatusPane2->setFixedWidth(96);
-  RzStatusPane2->setStyleSheet(QStringLiteral("color: red;"));
-  RzStatusPanekk = new ClickableLabel(QStringLiteral("家庭理财助手 免费下载"));
-  RzStatusPanekk->setFixedWidth(152);
-  RzStatusPanekk->setStyleSheet(QStringLiteral("color: red;"));
+  RzStatusPane2 = StatusPane<ClickableLabel>(QStringLiteral("Qorvane设备管家"), 96, Qt::red);
+  RzStatusPanekk = StatusPane<ClickableLabel>(QStringLiteral("家庭理财助手 免费下载"), 152, Qt::red);
+  for (ClickableLabel* pane : {RzStatusPane2, RzStatusPanekk}) pane->setFocusPolicy(Qt::TabFocus);
+  // What the other panes grew by comes out of the welcome line's room, which
+  // its text does not fill, so that the bar keeps its width.
+  const int grown = RzFieldStatus1->minimumWidth() - 64 + RzStatusPane2->minimumWidth() - 96 +
+                    RzStatusPanekk->minimumWidth() - 152;
+  RzStatusPane1->setFixedWidth(std::max(RzStatusPane1->minimumWidth() - grown, TextWidth(RzStatusPane1)));
   RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
   RzFieldStatus1->setObjectName(QStringLiteral("RzFieldStatus1"));
   RzStatusPane2->setObjectName(QStringLiteral("RzStatusPane2"));
@@ -381,6 +415,23 @@ void TFrmmain::BuildStatusBar() {
   }
   connect(RzStatusPane2, &ClickableLabel::clicked, this, [this] { dxBarButton134Click(); });
   connect(RzStatusPanekk, &ClickableLabel::clicked, this, [this] { RzStatusPanekkClick(); });
+}
+
+// Tab walks the sign strip left to right first, then the result area, the
+// button strip, the link column top to bottom and the two status panes. The
+// window itself holds the focus at start, so that nothing shows a focus mark
+// until a key moves it and the first Tab lands on 白羊座.
+void TFrmmain::BuildTabOrder() {
+  std::vector<QWidget*> chain(SignLabels.begin(), SignLabels.end());
+  chain.push_back(RzMemo1);
+  for (QWidget* button : {RzBitBtnprint, BitBtnsave, RzBitBtn3, RzBitBtn5, RzBitBtn1, RzBitBtn4}) {
+    chain.push_back(button);
+  }
+  chain.insert(chain.end(), LinkLabels.begin(), LinkLabels.end());
+  chain.push_back(RzStatusPane2);
+  chain.push_back(RzStatusPanekk);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  setFocus();
 }
 
 void TFrmmain::showEvent(QShowEvent* event) {

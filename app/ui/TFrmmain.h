@@ -156,6 +156,7 @@ class TFrmmain : public QMainWindow {
   void BuildResultRegion(QWidget* parent);
   void BuildButtonStrip(QWidget* parent);
   void BuildStatusBar();
+  void BuildTabOrder();
 
   void ShowReportTop();
   void SingleSectionReport(int code, bool showTopAfterwards);

@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "app/ui/TFrmmain.h"
+#include "platform/ProgramLook.h"
 
 int main(int argc, char** argv) {
   // The banner panes' browser engine, loaded later from a plugin, draws with
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
+  // The same light windows on a dark desktop theme as on a light one.
+  qorvane::UseProgramLook();
   qorvane::TFrmmain Frmmain;
   Frmmain.show();
   return app.exec();

@@ -96,6 +96,11 @@ TFrmWangming::TFrmWangming(QWidget* parent)
   RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTextColor(RzLabel8, kNavy);
 
+  // The caption names the edit for a screen reader; Tab goes edit, 测算, 关闭.
+  RzLabel1->setBuddy(edtmun);
+  setTabOrder(edtmun, RzBitBtn1);
+  setTabOrder(RzBitBtn1, RzBitBtn2);
+
   connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { RzBitBtn1Click(); }); });
   connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RunCommand([this] { RzBitBtn2Click(); }); });
   connect(edtmun, &QLineEdit::returnPressed, this, [this] { RunCommand([this] { edtmunKeyPress(); }); });

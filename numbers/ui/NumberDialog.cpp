@@ -103,6 +103,11 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   body_->addLayout(entryRow);
   body_->addWidget(RzGroupBox1, 1);
 
+  // The caption names the edit for a screen reader; Tab goes edit, 测算, 关闭.
+  RzLabel1->setBuddy(edtmun);
+  setTabOrder(edtmun, RzBitBtn1);
+  setTabOrder(RzBitBtn1, RzBitBtn2);
+
   connect(RzBitBtn1, &QPushButton::clicked, this, &NumberDialog::RunCompute);
   connect(RzBitBtn2, &QPushButton::clicked, this, &NumberDialog::RzBitBtn2Click);
 
@@ -126,6 +131,8 @@ bool NumberDialog::edtmunKeyPress(QKeyEvent* event) {
       event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Delete) {
     return false;
   }
+  // Escape and the other control keys type nothing: Escape closes the dialog.
+  if (!text.front().isPrint()) return false;
   // Every byte of a character beyond ASCII is 0x80 or more: no digit.
   return !std::ranges::all_of(text.toStdString(), IsAsciiDigit);
 }
