@@ -1,10 +1,20 @@
 #include "calendar/ui/CellLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace qorvane {
 
-CellLabel::CellLabel(QWidget* parent) : QLabel(parent) {}
+CellLabel::CellLabel(Part part, QWidget* parent) : QLabel(parent), part_(part) {}
+
+void CellLabel::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;
