@@ -173,8 +173,6 @@ void TFRM_Date::BuildDesignTimeComponents() {
   UpDown2->setGeometry(61, 10, 16, 24);
   UpDown2->setRange(1, 12);
   connect(UpDown2, &UpDownSpinner::clicked, this, &TFRM_Date::UpDown2Click);
-  // Tab meets the month before the year, as they stand from left to right.
-  setTabOrder(UpDown2, UpDown1);
   UpDown1->setAccessibleName(QStringLiteral("改变年份"));
   UpDown1->upButton()->setAccessibleName(QStringLiteral("下一年"));
   UpDown1->downButton()->setAccessibleName(QStringLiteral("上一年"));
