@@ -125,7 +125,10 @@ void BoyGirlChartView::keyPressEvent(QKeyEvent* event) {
 void BoyGirlChartView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
-  AnnounceCurrentCell();
+  // The sheet's own focus notice follows this event; the cell's must come
+  // after it, or a screen reader ends on the sheet instead of the cell.
+  QMetaObject::invokeMethod(
+      this, [this] { if (hasFocus()) AnnounceCurrentCell(); }, Qt::QueuedConnection);
 }
 
 void BoyGirlChartView::focusOutEvent(QFocusEvent* event) {

@@ -14,7 +14,7 @@ class DayCellAccessible : public QAccessibleWidget {
   explicit DayCellAccessible(CellLabel* label) : QAccessibleWidget(label, QAccessible::Cell) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return label()->text();
+    if (kind == QAccessible::Name) return label()->reading().isEmpty() ? label()->text() : label()->reading();
     return QAccessibleWidget::text(kind);
   }
 

@@ -5,7 +5,25 @@
 
 namespace qorvane {
 
-CellLabel::CellLabel(Part part, QWidget* parent) : QLabel(parent), part_(part) {}
+CellLabel::CellLabel(Part part, QWidget* parent) : QLabel(parent), part_(part) {
+  // A label without an accessible name tells a screen reader of every new
+  // text as a new name. The day label is named by its reading instead and
+  // says so itself, when the reading changes; the name set here is only
+  // what keeps the label quiet.
+  if (part_ == Part::DayNumber) setAccessibleName(QStringLiteral("日期"));
+}
+
+bool CellLabel::setReading(const QString& reading, bool tell) {
+  if (reading_ == reading) return false;
+  reading_ = reading;
+  if (tell) TellReadingChanged();
+  return true;
+}
+
+void CellLabel::TellReadingChanged() {
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
 
 void CellLabel::setSelected(bool selected) {
   if (selected_ == selected) return;

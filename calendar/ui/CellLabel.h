@@ -21,6 +21,13 @@ class CellLabel : public QLabel {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 
+  // The day's full reading, the accessible name of a day-number label. A
+  // screen reader is told of a new one at once with `tell`, else when
+  // TellReadingChanged is called; true when it changed.
+  const QString& reading() const { return reading_; }
+  bool setReading(const QString& reading, bool tell = true);
+  void TellReadingChanged();
+
   // Whether this is the selected day; a screen reader is told of changes.
   bool isSelected() const { return selected_; }
   void setSelected(bool selected);
@@ -38,6 +45,7 @@ class CellLabel : public QLabel {
   int tag_ = 0;
   bool leftPressed_ = false;
   bool selected_ = false;
+  QString reading_;
 };
 
 }  // namespace qorvane

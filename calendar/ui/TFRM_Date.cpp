@@ -253,6 +253,12 @@ void TFRM_Date::DrawMonth(year_month_day date) {
   NameHeader(year, month);
 
   const bool gridHadFocus = GridHasFocus();
+  // The label with the keyboard gets its new reading quietly while it keeps
+  // the focus, or a screen reader would read out the day it is about to show
+  // before the day the keyboard moves to. A reader hears of it once the focus
+  // has moved on, or at once when the keyboard stays on it.
+  CellLabel* keyboardCell = gridHadFocus ? selectedCell_ : nullptr;
+  CellLabel* readQuietly = nullptr;
   ResetCells();
   const int firstCell = FirstCellOfMonth(year, month);
   const int length = MonthLength(year, month);
@@ -261,8 +267,12 @@ void TFRM_Date::DrawMonth(year_month_day date) {
   int filled = 0;
   try {
     for (int day = 1; day <= length; ++day) {
-      FillCell(firstCell + day - 1, DateOf(year, month, static_cast<unsigned>(day)),
-               static_cast<unsigned>(day) == selected);
+      const int cell = firstCell + day - 1;
+      const bool isSelected = static_cast<unsigned>(day) == selected;
+      const bool quiet = DayCells[cell] == keyboardCell && !isSelected;
+      if (FillCell(cell, DateOf(year, month, static_cast<unsigned>(day)), isSelected, !quiet) && quiet) {
+        readQuietly = DayCells[cell];
+      }
       filled = day;
     }
   } catch (const std::exception&) {
@@ -270,6 +280,7 @@ void TFRM_Date::DrawMonth(year_month_day date) {
   if (static_cast<int>(selected) <= filled) {
     MarkSelectedCell(DayCells[firstCell + static_cast<int>(selected) - 1], gridHadFocus);
   }
+  if (readQuietly != nullptr) readQuietly->TellReadingChanged();
   // The cells that show no day are hidden last, once the keyboard has moved
   // on to the new day: a hidden focused cell would send it off the grid.
   HideCellsOutside(firstCell, firstCell + filled - 1);
@@ -298,13 +309,13 @@ void TFRM_Date::HideCellsOutside(int firstShown, int lastShown) {
   }
 }
 
-void TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected) {
+bool TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected, bool tellReading) {
   CellLabel* dayLabel = DayCells[cell];
   CellLabel* lunarLabel = LunarCells[cell];
   const int day = static_cast<int>(static_cast<unsigned>(cellDate.day()));
 
   dayLabel->setText(QString::number(day));
-  dayLabel->setAccessibleName(Utf8(DayReading(cellDate)));
+  const bool newReading = dayLabel->setReading(Utf8(DayReading(cellDate)), tellReading);
   dayLabel->setTag(day);
   lunarLabel->setTag(day);
 
@@ -320,6 +331,7 @@ void TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected) {
   }
   dayLabel->show();
   lunarLabel->show();
+  return newReading;
 }
 
 void TFRM_Date::StoreSelectedDate() { CurrentDate = DateOf(ShownYear, ShownMonth, SelectedDay); }
@@ -427,15 +439,7 @@ void TFRM_Date::MoveSelectionBy(int days) {
   StoreSelectedDate();
   UpDown1->setPosition(ShownYear);
   UpDown2->setPosition(ShownMonth);
-  const CellLabel* focusedBefore = selectedCell_;
   DrawMonth(reached);
-  // The focus stayed on the same label when the day reached has the cell of
-  // the day left (a week back from the first row into the month before, say):
-  // tell a screen reader anyway that the focused day is another one.
-  if (GridHasFocus() && selectedCell_ == focusedBefore) {
-    QAccessibleEvent focus(selectedCell_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
 }
 
 // Page Up and Page Down are steps of the two spinners that also turn the
@@ -453,12 +457,7 @@ void TFRM_Date::ShowSteppedMonth(int year, unsigned month) {
   ShownMonth = static_cast<std::uint16_t>(month);
   UpDown1->setPosition(ShownYear);
   UpDown2->setPosition(ShownMonth);
-  const CellLabel* focusedBefore = selectedCell_;
   DrawMonth(ClampedDate(ShownYear, ShownMonth, SelectedDay));
-  if (GridHasFocus() && selectedCell_ == focusedBefore) {
-    QAccessibleEvent focus(selectedCell_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
 }
 
 CellLabel* TFRM_Date::DayCellOf(int day) const {

@@ -81,7 +81,9 @@ class TFRM_Date : public QDialog {
   // Resets the colours and fonts of all cells.
   void ResetCells();
   void HideCellsOutside(int firstShown, int lastShown);
-  void FillCell(int cell, std::chrono::year_month_day cellDate, bool selected);
+  // Fills one cell; true when its day label got a new reading, which a
+  // screen reader is told of at once only with `tellReading`.
+  bool FillCell(int cell, std::chrono::year_month_day cellDate, bool selected, bool tellReading);
   void StoreSelectedDate();
   void NameHeader(int year, unsigned month);
 
