@@ -393,6 +393,8 @@ void TFRM_Date::StaticText1Click() {
 }
 
 void TFRM_Date::keyPressEvent(QKeyEvent* event) {
+  keyboardInUse_ = true;
+  UpdateFocusMark();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool plain = modifiers == Qt::NoModifier;
   const bool control = modifiers == Qt::ControlModifier;
@@ -485,7 +487,12 @@ bool TFRM_Date::GridHasFocus() const {
   return cell != nullptr && cell->part() == CellLabel::Part::DayNumber;
 }
 
-void TFRM_Date::UpdateFocusMark() { Shape2->setFocusMark(GridHasFocus()); }
+bool TFRM_Date::focusNextPrevChild(bool next) {
+  keyboardInUse_ = true;  // Tab and Shift+Tab
+  return QDialog::focusNextPrevChild(next);
+}
+
+void TFRM_Date::UpdateFocusMark() { Shape2->setFocusMark(keyboardInUse_ && GridHasFocus()); }
 
 bool TFRM_Date::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate) FormDeactivate();

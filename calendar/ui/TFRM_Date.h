@@ -68,6 +68,7 @@ class TFRM_Date : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -123,6 +124,9 @@ class TFRM_Date : public QDialog {
   std::uint16_t SelectedDay = 0;
   CellLabel* selectedCell_ = nullptr;
   QMetaObject::Connection focusWatch_;
+  // Set by the first key: the focus mark of the grid shows only from then on,
+  // so the calendar looks to a user of the mouse as it always has.
+  bool keyboardInUse_ = false;
 };
 
 }  // namespace qorvane

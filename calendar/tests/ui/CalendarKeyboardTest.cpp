@@ -33,10 +33,19 @@ class CalendarKeyboardTest : public CalendarDialogTest {
   }
 };
 
-TEST_F(CalendarKeyboardTest, OpensWithTheKeyboardOnTheSelectedDayAndShowsIt) {
+TEST_F(CalendarKeyboardTest, OpensWithTheKeyboardOnTheSelectedDayMarkedOnceAKeyIsUsed) {
   OpenActive(Date(2008, 2, 6));
   ExpectSelected("2008", "2", 6);
+  // A user of the mouse sees the calendar as it always was ...
+  EXPECT_FALSE(dialog().Shape2->hasFocusMark());
+  Click(dialog().DayCells[CellOfDay(8)]);
+  StepUp(dialog().UpDown2);
+  StepDown(dialog().UpDown2);
+  EXPECT_FALSE(dialog().Shape2->hasFocusMark());
+  // ... and the first key shows where the keyboard is.
+  Press(Qt::Key_PageUp);
   EXPECT_TRUE(dialog().Shape2->hasFocusMark());
+  ExpectSelected("2008", "1", 8);
   // Only the selected day is a stop for Tab, so Tab leaves the grid at once.
   int stops = 0;
   for (int cell = 1; cell <= TFRM_Date::kCellCount; ++cell) {
