@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -257,7 +256,7 @@ void TFRM_Date::DrawMonth(year_month_day date) {
   // the focus, or a screen reader would read out the day it is about to show
   // before the day the keyboard moves to. A reader hears of it once the focus
   // has moved on, or at once when the keyboard stays on it.
-  CellLabel* keyboardCell = gridHadFocus ? selectedCell_ : nullptr;
+  CellLabel* keyboardCell = gridHadFocus ? static_cast<CellLabel*>(focusWidget()) : nullptr;
   CellLabel* readQuietly = nullptr;
   ResetCells();
   const int firstCell = FirstCellOfMonth(year, month);
