@@ -360,6 +360,7 @@ TEST(MainWindow, LinksAndStatusPanesAreDrawnInTheirColours) {
       {"RzStatusPane2", red, false, true, 96},
       {"RzStatusPanekk", red, false, true, 152},
   };
+  int paneWidths = 0;
   for (const auto& look : looks) {
     auto* label = window.findChild<QLabel*>(QString::fromUtf8(look.name));
     ASSERT_NE(label, nullptr) << look.name;
@@ -367,9 +368,17 @@ TEST(MainWindow, LinksAndStatusPanesAreDrawnInTheirColours) {
     EXPECT_EQ(label->font().bold(), look.bold) << look.name;
     EXPECT_EQ(label->cursor().shape() == Qt::PointingHandCursor, look.hand) << look.name;
     if (look.width) {
-      EXPECT_EQ(label->width(), look.width) << look.name;
+      // The form's width, or wider where this desktop's font needs more room
+      // for the text; only the welcome line gives up room, so the bar keeps
+      // the form's width.
+      EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << look.name;
+      if (std::string_view(look.name) != "RzStatusPane1") {
+        EXPECT_GE(label->width(), look.width) << look.name;
+      }
+      paneWidths += label->width();
     }
   }
+  EXPECT_EQ(paneWidths, 463 + 64 + 96 + 152);
 }
 
 TEST(MainWindow, TheResultAreaIsPaleGreen) {

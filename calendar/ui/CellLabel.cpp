@@ -1,10 +1,38 @@
 #include "calendar/ui/CellLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace qorvane {
 
-CellLabel::CellLabel(QWidget* parent) : QLabel(parent) {}
+CellLabel::CellLabel(Part part, QWidget* parent) : QLabel(parent), part_(part) {
+  // A label without an accessible name tells a screen reader of every new
+  // text as a new name. The day label is named by its reading instead and
+  // says so itself, when the reading changes; the name set here is only
+  // what keeps the label quiet.
+  if (part_ == Part::DayNumber) setAccessibleName(QStringLiteral("日期"));
+}
+
+bool CellLabel::setReading(const QString& reading, bool tell) {
+  if (reading_ == reading) return false;
+  reading_ = reading;
+  if (tell) TellReadingChanged();
+  return true;
+}
+
+void CellLabel::TellReadingChanged() {
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+void CellLabel::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;

@@ -14,12 +14,18 @@ class ShapeBox : public QWidget {
 
   QColor fill() const { return fill_; }
 
+  // A dotted frame inside the outline: the highlight of the selected day
+  // shows with it that the keyboard is on the grid.
+  bool hasFocusMark() const { return focusMark_; }
+  void setFocusMark(bool shown);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QColor fill_;
   QColor outline_;
+  bool focusMark_ = false;
 };
 
 }  // namespace qorvane

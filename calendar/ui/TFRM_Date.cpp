@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolButton>
 #include <exception>
 #include <utility>
 
@@ -13,7 +15,9 @@
 #include "platform/Fonts.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/WeekdayNames.h"
+#include "calendar/DayReading.h"
 #include "calendar/ui/BevelLine.h"
+#include "calendar/ui/CalendarAccessibility.h"
 #include "calendar/ui/CellLabel.h"
 #include "calendar/ui/LunarLine.h"
 #include "calendar/ui/MonthGrid.h"
@@ -28,8 +32,6 @@ namespace {
 
 constexpr int kClientWidth = 331;
 constexpr int kClientHeight = 285;
-constexpr int kFirstYear = 1901;
-constexpr int kLastYear = 2050;
 // The grid redraws its day numbers at 11 points, 15 pixels on a 96-dpi
 // screen, a little larger than the 14-pixel template.
 constexpr int kDayNumberPixelSize = 15;
@@ -105,10 +107,17 @@ TFRM_Date::TFRM_Date(QWidget* parent, TodayClock today) : QDialog(parent), today
   // Closing lets go of the parent, so nothing else deletes a closed calendar:
   // the next opening does, or this, when the program ends.
   if (qApp) connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
+  InstallCalendarAccessibility();
 
   BuildDesignTimeComponents();
   FormCreate();
+  // The highlight of the selected day carries the focus mark of the grid.
+  if (qApp) focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TFRM_Date::UpdateFocusMark);
 }
+
+// The cells give up the focus while the window's widgets are torn down,
+// after this part of the window is gone.
+TFRM_Date::~TFRM_Date() { disconnect(focusWatch_); }
 
 void TFRM_Date::BuildDesignTimeComponents() {
   Shape1 = new ShapeBox(Qt::white, Qt::black, this);
@@ -155,7 +164,7 @@ void TFRM_Date::BuildDesignTimeComponents() {
   UpDown1 = new UpDownSpinner(this);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
   UpDown1->setGeometry(221, 10, 16, 24);
-  UpDown1->setRange(kFirstYear, kLastYear);
+  UpDown1->setRange(kCalendarFirstYear, kCalendarLastYear);
   connect(UpDown1, &UpDownSpinner::clicked, this, &TFRM_Date::UpDown1Click);
 
   UpDown2 = new UpDownSpinner(this);
@@ -163,6 +172,12 @@ void TFRM_Date::BuildDesignTimeComponents() {
   UpDown2->setGeometry(61, 10, 16, 24);
   UpDown2->setRange(1, 12);
   connect(UpDown2, &UpDownSpinner::clicked, this, &TFRM_Date::UpDown2Click);
+  UpDown1->setAccessibleName(QStringLiteral("改变年份"));
+  UpDown1->upButton()->setAccessibleName(QStringLiteral("下一年"));
+  UpDown1->downButton()->setAccessibleName(QStringLiteral("上一年"));
+  UpDown2->setAccessibleName(QStringLiteral("改变月份"));
+  UpDown2->upButton()->setAccessibleName(QStringLiteral("下一月"));
+  UpDown2->downButton()->setAccessibleName(QStringLiteral("上一月"));
 
   StaticText1 = MakeLabel<ClickableLabel>(this, "StaticText1", QStringLiteral("今天"), {272, 17, 28, 16},
                                           SongFont(12), kBlack);
@@ -203,7 +218,7 @@ void TFRM_Date::BuildDayCells() {
     const int row = (cell - 1) / 7;
     const int column = (cell - 1) % 7;
 
-    auto* dayLabel = new CellLabel(this);
+    auto* dayLabel = new CellLabel(CellLabel::Part::DayNumber, this);
     dayLabel->setGeometry(14 + 42 * column, 56 + 32 * row, day1->width(), day1->height());
     dayLabel->setAlignment(day1->alignment());
     dayLabel->setFont(day1->font());
@@ -211,7 +226,7 @@ void TFRM_Date::BuildDayCells() {
     connect(dayLabel, &CellLabel::clicked, this, [this, dayLabel] { CnDayClick(dayLabel); });
     DayCells[cell] = dayLabel;
 
-    auto* lunarLabel = new CellLabel(this);
+    auto* lunarLabel = new CellLabel(CellLabel::Part::LunarText, this);
     lunarLabel->setGeometry(13 + 42 * column, 73 + 32 * row, Cnday->width(), Cnday->height());
     lunarLabel->setAlignment(Cnday->alignment());
     lunarLabel->setFont(Cnday->font());
@@ -234,39 +249,72 @@ void TFRM_Date::DrawMonth(year_month_day date) {
   Label17->setText(QString::number(month));
   Label16->setText(Label17->text());
   Label21->setText(Utf8(ZodiacAnimal(date)));
+  NameHeader(year, month);
 
+  const bool gridHadFocus = GridHasFocus();
+  // The label with the keyboard gets its new reading quietly while it keeps
+  // the focus, or a screen reader would read out the day it is about to show
+  // before the day the keyboard moves to. A reader hears of it once the focus
+  // has moved on, or at once when the keyboard stays on it.
+  CellLabel* keyboardCell = gridHadFocus ? static_cast<CellLabel*>(focusWidget()) : nullptr;
+  CellLabel* readQuietly = nullptr;
   ResetCells();
   const int firstCell = FirstCellOfMonth(year, month);
   const int length = MonthLength(year, month);
   // A failure while filling ends the filling quietly: the header stays and
   // the cells not yet reached stay hidden.
+  int filled = 0;
   try {
     for (int day = 1; day <= length; ++day) {
-      FillCell(firstCell + day - 1, DateOf(year, month, static_cast<unsigned>(day)),
-               static_cast<unsigned>(day) == selected);
+      const int cell = firstCell + day - 1;
+      const bool isSelected = static_cast<unsigned>(day) == selected;
+      const bool quiet = DayCells[cell] == keyboardCell && !isSelected;
+      if (FillCell(cell, DateOf(year, month, static_cast<unsigned>(day)), isSelected, !quiet) && quiet) {
+        readQuietly = DayCells[cell];
+      }
+      filled = day;
     }
   } catch (const std::exception&) {
   }
+  if (static_cast<int>(selected) <= filled) {
+    MarkSelectedCell(DayCells[firstCell + static_cast<int>(selected) - 1], gridHadFocus);
+  }
+  if (readQuietly != nullptr) readQuietly->TellReadingChanged();
+  // The cells that show no day are hidden last, once the keyboard has moved
+  // on to the new day: a hidden focused cell would send it off the grid.
+  HideCellsOutside(firstCell, firstCell + filled - 1);
+}
+
+void TFRM_Date::NameHeader(int year, unsigned month) {
+  Label1->setAccessibleName(QStringLiteral("%1年，单击改变年份").arg(year));
+  Label17->setAccessibleName(QStringLiteral("%1月，单击改变月份").arg(month));
 }
 
 void TFRM_Date::ResetCells() {
   QFont dayFont = day1->font();
   dayFont.setPixelSize(kDayNumberPixelSize);
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    DayCells[cell]->hide();
-    LunarCells[cell]->hide();
     SetFontColour(DayCells[cell], kBlack);
     SetFontColour(LunarCells[cell], kBlack);
     DayCells[cell]->setFont(dayFont);
   }
 }
 
-void TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected) {
+void TFRM_Date::HideCellsOutside(int firstShown, int lastShown) {
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    if (cell >= firstShown && cell <= lastShown) continue;
+    DayCells[cell]->hide();
+    LunarCells[cell]->hide();
+  }
+}
+
+bool TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected, bool tellReading) {
   CellLabel* dayLabel = DayCells[cell];
   CellLabel* lunarLabel = LunarCells[cell];
   const int day = static_cast<int>(static_cast<unsigned>(cellDate.day()));
 
   dayLabel->setText(QString::number(day));
+  const bool newReading = dayLabel->setReading(Utf8(DayReading(cellDate)), tellReading);
   dayLabel->setTag(day);
   lunarLabel->setTag(day);
 
@@ -277,9 +325,12 @@ void TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected) {
   if (selected) {
     Shape2->move(dayLabel->x() - 1, dayLabel->y() + 1);
     Label22->setText(Utf8(SignOfDay(day, cellDate)));
+    Label21->setAccessibleName(QStringLiteral("生肖：") + Label21->text());
+    Label22->setAccessibleName(QStringLiteral("星座：") + Label22->text());
   }
   dayLabel->show();
   lunarLabel->show();
+  return newReading;
 }
 
 void TFRM_Date::StoreSelectedDate() { CurrentDate = DateOf(ShownYear, ShownMonth, SelectedDay); }
@@ -330,6 +381,7 @@ void TFRM_Date::ChnDateMouseDown(CellLabel* label) { Shape2->move(label->x(), la
 void TFRM_Date::CnDayClick(CellLabel* label) {
   SelectedDay = static_cast<std::uint16_t>(label->tag());
   StoreSelectedDate();
+  MarkSelectedCell(DayCellOf(SelectedDay), GridHasFocus());
 }
 
 void TFRM_Date::CHnDayClick(CellLabel* label) { CnDayClick(label); }
@@ -338,6 +390,108 @@ void TFRM_Date::StaticText1Click() {
   CurrentDate = today_();
   FormShow();
 }
+
+void TFRM_Date::keyPressEvent(QKeyEvent* event) {
+  keyboardInUse_ = true;
+  UpdateFocusMark();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool plain = modifiers == Qt::NoModifier;
+  const bool control = modifiers == Qt::ControlModifier;
+  // The arrows belong to whatever has the focus; they move the day only on
+  // the grid. The other keys work anywhere in the window.
+  const bool onGrid = plain && GridHasFocus();
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (onGrid) return MoveSelectionBy(-1);
+      break;
+    case Qt::Key_Right:
+      if (onGrid) return MoveSelectionBy(+1);
+      break;
+    case Qt::Key_Up:
+      if (onGrid) return MoveSelectionBy(-7);
+      break;
+    case Qt::Key_Down:
+      if (onGrid) return MoveSelectionBy(+7);
+      break;
+    case Qt::Key_PageUp:
+      if (plain) return StepMonthsBy(-1);
+      if (control) return StepYearsBy(-1);
+      break;
+    case Qt::Key_PageDown:
+      if (plain) return StepMonthsBy(+1);
+      if (control) return StepYearsBy(+1);
+      break;
+    case Qt::Key_Home:
+      if (plain) return StaticText1Click();
+      break;
+    default:
+      break;
+  }
+  QDialog::keyPressEvent(event);  // Escape closes
+}
+
+// An arrow key is a click on the day it reaches followed by a redraw, as a
+// spinner step redraws: the animal and the sign follow the day at once.
+void TFRM_Date::MoveSelectionBy(int days) {
+  const year_month_day reached = DayStepped(ClampedDate(ShownYear, ShownMonth, SelectedDay), days);
+  ShownYear = static_cast<std::uint16_t>(static_cast<int>(reached.year()));
+  ShownMonth = static_cast<std::uint16_t>(static_cast<unsigned>(reached.month()));
+  SelectedDay = static_cast<std::uint16_t>(static_cast<unsigned>(reached.day()));
+  StoreSelectedDate();
+  UpDown1->setPosition(ShownYear);
+  UpDown2->setPosition(ShownMonth);
+  DrawMonth(reached);
+}
+
+// Page Up and Page Down are steps of the two spinners that also turn the
+// year: the selected day is kept and cut back only while a shorter month is
+// shown.
+void TFRM_Date::StepMonthsBy(int months) {
+  const year_month reached = MonthStepped(ShownYear, ShownMonth, months);
+  ShowSteppedMonth(static_cast<int>(reached.year()), static_cast<unsigned>(reached.month()));
+}
+
+void TFRM_Date::StepYearsBy(int years) { ShowSteppedMonth(YearStepped(ShownYear, years), ShownMonth); }
+
+void TFRM_Date::ShowSteppedMonth(int year, unsigned month) {
+  ShownYear = static_cast<std::uint16_t>(year);
+  ShownMonth = static_cast<std::uint16_t>(month);
+  UpDown1->setPosition(ShownYear);
+  UpDown2->setPosition(ShownMonth);
+  DrawMonth(ClampedDate(ShownYear, ShownMonth, SelectedDay));
+}
+
+CellLabel* TFRM_Date::DayCellOf(int day) const {
+  const int cell = FirstCellOfMonth(ShownYear, ShownMonth) + day - 1;
+  return cell >= 1 && cell <= kCellCount ? DayCells[cell] : nullptr;
+}
+
+void TFRM_Date::MarkSelectedCell(CellLabel* cell, bool takeFocus) {
+  if (cell == nullptr) return;
+  cell->setFocusPolicy(Qt::TabFocus);
+  cell->setSelected(true);
+  if (takeFocus) cell->setFocus(Qt::OtherFocusReason);
+  for (int other = 1; other <= kCellCount; ++other) {
+    if (DayCells[other] == cell) continue;
+    DayCells[other]->setSelected(false);
+    DayCells[other]->setFocusPolicy(Qt::NoFocus);
+  }
+  selectedCell_ = cell;
+}
+
+// The window's own focus widget, so that this holds also while another
+// program is active and a step of a spinner redraws the grid.
+bool TFRM_Date::GridHasFocus() const {
+  const auto* cell = qobject_cast<const CellLabel*>(focusWidget());
+  return cell != nullptr && cell->part() == CellLabel::Part::DayNumber;
+}
+
+bool TFRM_Date::focusNextPrevChild(bool next) {
+  keyboardInUse_ = true;  // Tab and Shift+Tab
+  return QDialog::focusNextPrevChild(next);
+}
+
+void TFRM_Date::UpdateFocusMark() { Shape2->setFocusMark(keyboardInUse_ && GridHasFocus()); }
 
 bool TFRM_Date::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
@@ -354,7 +508,10 @@ void TFRM_Date::FormDeactivate() {
 void TFRM_Date::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A window restored by the window system is no new showing.
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  // The keyboard starts on the grid, so the arrows work at once.
+  if (selectedCell_ != nullptr) selectedCell_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRM_Date::resizeEvent(QResizeEvent* event) {

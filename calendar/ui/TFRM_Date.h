@@ -22,6 +22,11 @@ class UpDownSpinner;
 // the calendar core; this window owns only the layout, the state and the
 // stepping through months.
 //
+// Everything the mouse does can be done from the keyboard: the arrow keys move
+// the selected day (a day or a week, into the next month where needed), Page
+// Up and Page Down step the month, with Ctrl the year, Home does what "今天"
+// does and Escape closes. A screen reader hears each day by its full reading.
+//
 // It closes when another window of the program becomes active. Closing hides
 // it and lets go of its parent; it stays alive until the next opening deletes
 // it, or until the application quits.
@@ -32,6 +37,7 @@ class TFRM_Date : public QDialog {
   using CellArray = std::array<CellLabel*, kCellCount + 1>;  // [0] is unused
 
   explicit TFRM_Date(QWidget* parent = nullptr, TodayClock today = SystemToday);
+  ~TFRM_Date() override;
 
   // Fills the header and the grid for the month of `date`, whose day is the
   // selected one.
@@ -61,6 +67,8 @@ class TFRM_Date : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -71,9 +79,27 @@ class TFRM_Date : public QDialog {
   void BuildDesignTimeComponents();
   void BuildWeekdayRows();
   void BuildDayCells();
+  // Resets the colours and fonts of all cells.
   void ResetCells();
-  void FillCell(int cell, std::chrono::year_month_day cellDate, bool selected);
+  void HideCellsOutside(int firstShown, int lastShown);
+  // Fills one cell; true when its day label got a new reading, which a
+  // screen reader is told of at once only with `tellReading`.
+  bool FillCell(int cell, std::chrono::year_month_day cellDate, bool selected, bool tellReading);
   void StoreSelectedDate();
+  void NameHeader(int year, unsigned month);
+
+  // The keyboard's ways through the calendar.
+  void MoveSelectionBy(int days);
+  void StepMonthsBy(int months);
+  void StepYearsBy(int years);
+  void ShowSteppedMonth(int year, unsigned month);
+  // The day-number label of day `day` of the shown month.
+  CellLabel* DayCellOf(int day) const;
+  // Marks the cell as the selected one. It alone of the cells takes the focus
+  // by Tab; with `takeFocus` (the grid had the focus) it takes it at once.
+  void MarkSelectedCell(CellLabel* cell, bool takeFocus);
+  bool GridHasFocus() const;
+  void UpdateFocusMark();
 
   void FormCreate();
   void FormShow();
@@ -96,6 +122,11 @@ class TFRM_Date : public QDialog {
   // May exceed the shown month's length: it is cut back only when a month is
   // drawn, so a 31st chosen in January is the 31st again in March.
   std::uint16_t SelectedDay = 0;
+  CellLabel* selectedCell_ = nullptr;
+  QMetaObject::Connection focusWatch_;
+  // Set by the first key: the focus mark of the grid shows only from then on,
+  // so the calendar looks to a user of the mouse as it always has.
+  bool keyboardInUse_ = false;
 };
 
 }  // namespace qorvane

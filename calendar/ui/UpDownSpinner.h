@@ -9,6 +9,10 @@ namespace qorvane {
 // the position up, the lower one down, and the position stops at the ends of
 // its range instead of wrapping round. Every arrow click is reported, also
 // one at an end of the range that leaves the position where it was.
+//
+// The keyboard reaches it with Tab (a click does not take the focus, so the
+// mouse works as before); the Up and Down keys then step it as the arrows do.
+// While it has the focus it draws a frame round its arrows.
 class UpDownSpinner : public QWidget {
   Q_OBJECT
  public:
@@ -24,14 +28,21 @@ class UpDownSpinner : public QWidget {
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
 
+  // Steps as `delta` arrow clicks would in one go, and reports one click.
+  void stepBy(int delta);
+
  signals:
   void clicked();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  void step(int delta);
+  void LayOutArrows();
 
   QToolButton* up_;
   QToolButton* down_;

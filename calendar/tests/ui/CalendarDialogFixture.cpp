@@ -1,5 +1,6 @@
 #include "CalendarDialogFixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,6 +21,22 @@ TFRM_Date& CalendarDialogTest::Open(std::chrono::year_month_day today) {
   dialog_->show();
   return *dialog_;
 }
+
+TFRM_Date& CalendarDialogTest::OpenActive(std::chrono::year_month_day today) {
+  Open(today);
+  QApplication::setActiveWindow(dialog_.get());
+  return *dialog_;
+}
+
+void CalendarDialogTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers, int times) const {
+  for (int press = 0; press < times; ++press) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+    QTest::keyClick(target, key, modifiers);
+  }
+}
+
+QWidget* CalendarDialogTest::Focused() const { return QApplication::focusWidget(); }
 
 std::vector<int> CalendarDialogTest::VisibleCells() const {
   std::vector<int> cells;

@@ -26,6 +26,9 @@ class CalendarDialogTest : public ::testing::Test {
 
   // Creates and shows the calendar as if today were `today`.
   TFRM_Date& Open(std::chrono::year_month_day today);
+  // The same, with the calendar the active window, so that it has the
+  // keyboard.
+  TFRM_Date& OpenActive(std::chrono::year_month_day today);
   TFRM_Date& dialog() { return *dialog_; }
 
   // The cells (1-37) whose two labels are both shown.
@@ -42,6 +45,11 @@ class CalendarDialogTest : public ::testing::Test {
   void Click(QWidget* widget) const;
   void StepUp(UpDownSpinner* spinner) const;
   void StepDown(UpDownSpinner* spinner) const;
+  // A key press and release, delivered where the keyboard is: to the widget
+  // with the focus.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) const;
+  // The widget with the focus, or null.
+  QWidget* Focused() const;
 
   // "Today" as the dialog's clock reports it; a test may move it while the
   // dialog is open.

@@ -38,5 +38,46 @@ TEST(FirstCellOfMonth, IsTheWeekdayOfTheFirstCountedFromSunday) {
   EXPECT_EQ(FirstCellOfMonth(1899, 12), 6);  // Friday, before the calendar's years
 }
 
+// The keys' steps: across months and years, and never out of 1901-2050.
+TEST(KeySteps, DayStepsCrossMonthsAndStopAtTheEndsOfTheTables) {
+  struct Case {
+    std::chrono::year_month_day from;
+    int days;
+    std::chrono::year_month_day to;
+  };
+  const Case cases[] = {
+      {year{2008} / 2 / 6, +1, year{2008} / 2 / 7},
+      {year{2008} / 2 / 29, +1, year{2008} / 3 / 1},
+      {year{2008} / 3 / 1, -1, year{2008} / 2 / 29},
+      {year{2008} / 2 / 3, -7, year{2008} / 1 / 27},
+      {year{2008} / 12 / 28, +7, year{2009} / 1 / 4},
+      {year{1901} / 1 / 1, -1, year{1901} / 1 / 1},
+      {year{1901} / 1 / 5, -7, year{1901} / 1 / 1},
+      {year{2050} / 12 / 31, +1, year{2050} / 12 / 31},
+      {year{2050} / 12 / 28, +7, year{2050} / 12 / 31},
+      {year{2060} / 10 / 15, -1, year{2050} / 12 / 31},  // a clock far off
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayStepped(c.from, c.days), c.to)
+        << static_cast<int>(c.from.year()) << "-" << static_cast<unsigned>(c.from.month()) << "-"
+        << static_cast<unsigned>(c.from.day()) << " by " << c.days;
+  }
+}
+
+TEST(KeySteps, MonthAndYearStepsCrossTheTurnOfTheYearAndStopAtTheEnds) {
+  EXPECT_EQ(MonthStepped(2008, 12, +1), year{2009} / month{1});
+  EXPECT_EQ(MonthStepped(2008, 1, -1), year{2007} / month{12});
+  EXPECT_EQ(MonthStepped(2008, 2, +12), year{2009} / month{2});
+  EXPECT_EQ(MonthStepped(1901, 1, -1), year{1901} / month{1});
+  EXPECT_EQ(MonthStepped(2050, 12, +1), year{2050} / month{12});
+  EXPECT_EQ(MonthStepped(2060, 10, -1), year{2050} / month{12});
+  EXPECT_EQ(MonthStepped(1890, 3, +1), year{1901} / month{1});
+
+  EXPECT_EQ(YearStepped(2008, +1), 2009);
+  EXPECT_EQ(YearStepped(1901, -1), 1901);
+  EXPECT_EQ(YearStepped(2050, +1), 2050);
+  EXPECT_EQ(YearStepped(2060, -1), 2050);
+}
+
 }  // namespace
 }  // namespace qorvane
