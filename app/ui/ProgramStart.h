@@ -1,0 +1,19 @@
+#pragma once
+#include <QApplication>
+#include <memory>
+
+namespace qorvane {
+
+// The program's start up to its main window: the application object with its
+// name and Qt's own texts in Chinese. main() and the start-up tests and
+// benchmarks all start through here, so that what they measure is what the
+// program does.
+//
+// Nothing is asked of OpenGL here: Qt::AA_ShareOpenGLContexts, which the
+// banner browser needs, makes the application object load the whole OpenGL
+// driver at once (under Xvfb: 45 -> 87 ms to the first idle, 31 -> 88 MiB,
+// for a bare window). The browser plugin's loader makes that shared context
+// itself when a banner pane is first switched on (platform/BrowserPane.cpp).
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
+
+}  // namespace qorvane
