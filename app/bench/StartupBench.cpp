@@ -8,8 +8,8 @@
 // xvfb-run -a ...) the cold start also shows what the OpenGL driver costs.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -115,17 +116,48 @@ struct ColdStart {
   double peakMiB = 0;  // the child's peak resident memory
 };
 
+// The child reports its own peak (VmHWM) on its standard output: the
+// rusage of a child started by posix_spawn also counts the memory of this
+// process, which it shares until its exec.
 ColdStart RunColdChild(const char* which) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   const auto start = std::chrono::steady_clock::now();
   char self[] = "/proc/self/exe";
   char* childArgs[] = {self, const_cast<char*>(which), nullptr};
   pid_t child = 0;
-  if (posix_spawn(&child, self, nullptr, nullptr, childArgs, environ) != 0) return {};
+  const int spawned = posix_spawn(&child, self, &actions, nullptr, childArgs, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    return {};
+  }
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024.0};
+  waitpid(child, &status, 0);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  char report[64] = {};
+  const ssize_t count = read(pipeFds[0], report, sizeof report - 1);
+  close(pipeFds[0]);
+  const double peakKiB = count > 0 ? std::atof(report) : 0;
+  return {elapsed.count(), peakKiB / 1024.0};
+}
+
+// This process's peak resident memory in KiB, from /proc/self/status.
+long PeakResidentKiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
 }
 
 // The children, as --cold-NAME:
@@ -184,6 +216,8 @@ int ColdChild(int argc, char** argv, std::string_view which) {
   }
   window->show();
   RunUntilIdle();
+  std::printf("%ld\n", PeakResidentKiB());
+  std::fflush(stdout);
   std::_Exit(0);  // the start is measured, not the tear-down
 }
 
