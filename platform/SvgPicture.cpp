@@ -1,9 +1,9 @@
 #include "platform/SvgPicture.h"
 
-#include <QResource>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/PrerenderedPixels.h"
 
 namespace qorvane {
 
@@ -20,23 +20,12 @@ QSvgRenderer& SvgPicture::renderer() const {
 }
 
 QImage SvgPicture::PictureAt(QSize pixels, qreal pixelRatio) {
-  // ":/banner.svg" at 786 x 78 pixels was drawn by the build as the raw
-  // pixels ":/prerendered/banner-786x78.argb", stored uncompressed: the image
-  // reads them where they lie in the program.
-  prerendered_ = false;
-  if (pixelRatio == 1.0 && resource_.startsWith(QStringLiteral(":/"))) {
-    const QResource pixelData(QStringLiteral(":/prerendered/%1-%2x%3.argb")
-                                  .arg(QFileInfo(resource_).completeBaseName())
-                                  .arg(pixels.width())
-                                  .arg(pixels.height()));
-    const qint64 bytesPerLine = qint64{pixels.width()} * 4;
-    if (pixelData.isValid() && pixelData.compressionAlgorithm() == QResource::NoCompression &&
-        pixelData.size() == bytesPerLine * pixels.height()) {
-      prerendered_ = true;
-      return QImage(pixelData.data(), pixels.width(), pixels.height(), static_cast<qsizetype>(bytesPerLine),
-                    QImage::Format_ARGB32_Premultiplied);
-    }
+  if (pixelRatio == 1.0) {
+    QImage prerendered = PrerenderedPixels(resource_, pixels);
+    prerendered_ = !prerendered.isNull();
+    if (prerendered_) return prerendered;
   }
+  prerendered_ = false;
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);
   image.fill(Qt::transparent);

@@ -1,7 +1,7 @@
 // Draws SVG pictures at fixed sizes, at build time, with the same Qt SVG
 // renderer and fonts the program draws them with at run time:
-//   qorvane_prerender OUT_DIR FILE.svg=WIDTHxHEIGHT...
-// writes OUT_DIR/FILE-WIDTHxHEIGHT.argb for each (FILE without ".svg"): the
+//   qorvane_prerender SOURCE_DIR OUT_DIR PATH.svg=WIDTHxHEIGHT...
+// reads SOURCE_DIR/PATH.svg and writes OUT_DIR/PATH-WIDTHxHEIGHT.argb: the
 // pixels as QImage::Format_ARGB32_Premultiplied holds them, row after row,
 // nothing else. Compiled in uncompressed, they are shown straight from the
 // program's image: SvgPicture takes one instead of drawing the SVG when its
@@ -22,22 +22,23 @@ int main(int argc, char** argv) {
   // No display at build time; the offscreen platform still has the fonts.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT_DIR FILE.svg=WIDTHxHEIGHT...\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s SOURCE_DIR OUT_DIR PATH.svg=WIDTHxHEIGHT...\n", argv[0]);
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir source(QString::fromLocal8Bit(argv[1]));
+  const QDir out(QString::fromLocal8Bit(argv[2]));
   const QRegularExpression spec(QStringLiteral("^(.+\\.svg)=(\\d+)x(\\d+)$"));
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 3; i < argc; ++i) {
     const QRegularExpressionMatch match = spec.match(QString::fromLocal8Bit(argv[i]));
     if (!match.hasMatch()) {
-      std::fprintf(stderr, "qorvane_prerender: not FILE.svg=WIDTHxHEIGHT: %s\n", argv[i]);
+      std::fprintf(stderr, "qorvane_prerender: not PATH.svg=WIDTHxHEIGHT: %s\n", argv[i]);
       return 2;
     }
     const QString svg = match.captured(1);
     const int width = match.captured(2).toInt();
     const int height = match.captured(3).toInt();
-    QSvgRenderer renderer(svg);
+    QSvgRenderer renderer(source.filePath(svg));
     if (!renderer.isValid()) {
       std::fprintf(stderr, "qorvane_prerender: cannot read %s\n", qPrintable(svg));
       return 1;
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
       QPainter painter(&image);
       renderer.render(&painter, QRectF(0, 0, width, height));
     }
-    const QString name = QStringLiteral("%1-%2x%3.argb").arg(QFileInfo(svg).completeBaseName()).arg(width).arg(height);
+    const QString name = QStringLiteral("%1-%2x%3.argb").arg(svg.chopped(4)).arg(width).arg(height);
+    out.mkpath(QFileInfo(out.filePath(name)).path());
     QFile file(out.filePath(name));
     const auto bytes = static_cast<qint64>(width) * height * 4;  // bytesPerLine is width * 4: no padding
     if (!file.open(QIODevice::WriteOnly) ||

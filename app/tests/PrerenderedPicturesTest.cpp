@@ -1,16 +1,20 @@
 // The main window opens with its pictures drawn by the build: every picture
 // of it shows its pre-drawn pixels at the window's opening size, and those
-// pixels are what Qt SVG draws of the picture at that size. At any other size
-// the pictures are drawn from the SVG.
+// pixels are what Qt SVG draws of the picture at that size; its button glyphs
+// and its icon are the same pixels as QIcon draws from the SVG. At any other
+// size the pictures are drawn from the SVG.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
+#include <QPushButton>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include "app/ui/TFrmmain.h"
+#include "platform/SvgIcon.h"
 #include "platform/SvgPicture.h"
 
 using namespace qorvane;
@@ -73,6 +77,29 @@ TEST(PrerenderedPictures, ArePixelForPixelWhatQtSvgDraws) {
     }
     EXPECT_TRUE(prerendered == drawn);
   }
+}
+
+// SvgIcon against QIcon on the SVG: the same pixels at every size the
+// buttons and the window system ask for, drawn or not by the build, and the
+// same disabled look; the drawn sizes are the ones it offers.
+TEST(PrerenderedPictures, IconsAreThePixelsQIconDraws) {
+  const char* const icons[] = {":/glyphs/print.svg", ":/glyphs/save.svg", ":/glyphs/qq.svg",
+                               ":/glyphs/service.svg", ":/glyphs/home.svg", ":/glyphs/exit.svg",
+                               ":/qorvane.svg"};
+  for (const char* resource : icons) {
+    SCOPED_TRACE(resource);
+    const QIcon prerendered = SvgIcon(QString::fromUtf8(resource));
+    const QIcon svg(QString::fromUtf8(resource));
+    for (int side : {16, 24, 32, 64, 128}) {
+      SCOPED_TRACE(side);
+      EXPECT_TRUE(prerendered.pixmap(side).toImage() == svg.pixmap(side).toImage());
+      EXPECT_TRUE(prerendered.pixmap(side, QIcon::Disabled).toImage() == svg.pixmap(side, QIcon::Disabled).toImage());
+    }
+  }
+  EXPECT_EQ(SvgIcon(QStringLiteral(":/qorvane.svg")).availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+  EXPECT_EQ(SvgIcon(QStringLiteral(":/glyphs/print.svg")).availableSizes(), (QList<QSize>{{16, 16}}));
+  EXPECT_TRUE(SvgIcon(QStringLiteral(":/icons/open.svg")).availableSizes().isEmpty());
 }
 
 TEST(PrerenderedPictures, AnotherSizeIsDrawnFromTheSvg) {
