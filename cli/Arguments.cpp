@@ -48,9 +48,9 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
   table.push_back({"help", no_argument, nullptr, kHelpOption});
   table.push_back({nullptr, 0, nullptr, 0});
 
-  // getopt_long would take "-5" for the options -5; it is shown "5" instead,
-  // which it takes for a value, and what it hands back is mapped to "-5"
-  // again. Only before "--": after it nothing is an option anyway.
+  // getopt_long would read "-5" as the short option 5; it is shown "5"
+  // instead, which it takes for a value, and what it hands back is mapped to
+  // "-5" again. Only before "--": after it nothing is an option anyway.
   std::vector<char*> shown(args.begin(), args.end());
   std::vector<const char*> disguised;
   for (std::size_t i = 1; i < shown.size() && std::string_view(shown[i]) != "--"; ++i) {

@@ -1,6 +1,7 @@
 #include "platform/BrowserPane.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QString>
@@ -48,7 +49,8 @@ BrowserPanePlugin* LoadPlugin(const std::filesystem::path& directory) {
   tried = true;
   loadedFrom = directory;
   const QString file = QString::fromStdString((directory / kBrowserPanePluginFile).string());
-  ShareOneOpenGLContext();
+  // No plugin, no engine: then nothing needs the OpenGL driver either.
+  if (QFileInfo::exists(file)) ShareOneOpenGLContext();
   auto* loader = new QPluginLoader(file);
   plugin = qobject_cast<BrowserPanePlugin*>(loader->instance());
   if (!plugin) {

@@ -43,7 +43,8 @@ size_t Utf8SequenceLength(unsigned char lead) {
 
 // Converts all of `input` on the converter `cd` (from `from` to `to`), so
 // that a long text with many characters that need replacing stays as fast as
-// one without. The converter is left in its initial state.
+// one without. It starts from the converter's initial state, whatever an
+// earlier text that failed half-way left in it.
 std::string ConvertOn(iconv_t cd, std::string_view input, const char* to, const char* from, OnFailure onFailure) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;

@@ -17,8 +17,9 @@ class EncodingError : public std::runtime_error {
 std::string Utf8ToGbk(std::string_view utf8);
 
 // Utf8ToGbk for many texts in a row, such as the lines of a file, on one
-// converter opened once: opening one costs about as much as converting a
-// line of forty characters.
+// converter opened once: opening and closing one costs about as much as
+// converting twenty-five characters (callgrind: some 4,000 instructions
+// against 165 a character).
 class Utf8ToGbkConverter {
  public:
   Utf8ToGbkConverter();

@@ -11,9 +11,10 @@ namespace qorvane {
 //
 // Nothing is asked of OpenGL here: Qt::AA_ShareOpenGLContexts, which the
 // banner browser needs, makes the application object load the whole OpenGL
-// driver at once (under Xvfb: 45 -> 87 ms to the first idle, 31 -> 88 MiB,
-// for a bare window). The browser plugin's loader makes that shared context
-// itself when a banner pane is first switched on (platform/BrowserPane.cpp).
+// driver at once (app/bench/StartupBench.cpp under Xvfb, a bare window with a
+// line of Chinese text: 40 -> 90 ms to its first idle, 36 -> 92 MiB). The
+// browser plugin's loader makes that shared context itself when a banner
+// pane is first switched on (platform/BrowserPane.cpp).
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv);
 
 }  // namespace qorvane
