@@ -1,5 +1,5 @@
-// The lunar engine over its whole range, and one month as the calendar
-// dialog fills its grid.
+// The lunar engine over its whole range, the same with every annotation of a
+// day, and one month as the calendar dialog fills its grid.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,6 +33,26 @@ void BM_LunarFullRange(benchmark::State& state) {
   state.counters["days"] = static_cast<double>((kLastDay - kFirstDay).count() + 1);
 }
 BENCHMARK(BM_LunarFullRange)->Unit(benchmark::kMillisecond);
+
+// Every day of 1901-2050 with everything `qorvane-cli lunar --tsv` prints of
+// it: the lunar code and names, solar term, both festivals, animal and sign.
+// The command's core, against which bench/cli_process.sh measures the whole
+// process.
+void BM_DayFactsFullRange(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (sys_days day = kFirstDay; day <= kLastDay; day += days{1}) {
+      const year_month_day date{day};
+      bytes += static_cast<std::size_t>(qorvane::GregorianToLunar(date) != 0);
+      bytes += qorvane::LunarMonthName(date).size() + qorvane::LunarDayName(date).size();
+      bytes += qorvane::SolarTermName(date).size() + qorvane::LunarFestival(date).size();
+      bytes += qorvane::SolarFestival(static_cast<int>(static_cast<unsigned>(date.day())), date).size();
+      bytes += qorvane::ZodiacAnimal(date).size() + qorvane::SignByDate(date).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_DayFactsFullRange)->Unit(benchmark::kMillisecond);
 
 // Everything the dialog computes to draw one month: the animal of the year,
 // the grid position, the line under each day and the sign of the selected day.

@@ -2,6 +2,9 @@
 
 #include <getopt.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
@@ -12,6 +15,10 @@ namespace {
 // above every short option character.
 constexpr int kFirstLongOption = 256;
 constexpr int kHelpOption = 'h';
+
+// "-5", "-0.5": a negative number, which is a value, never an option (no
+// option of ours is a digit).
+bool IsNegativeNumber(const char* arg) { return arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9'; }
 
 }  // namespace
 
@@ -41,6 +48,22 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
   table.push_back({"help", no_argument, nullptr, kHelpOption});
   table.push_back({nullptr, 0, nullptr, 0});
 
+  // getopt_long would read "-5" as the short option 5; it is shown "5"
+  // instead, which it takes for a value, and what it hands back is mapped to
+  // "-5" again. Only before "--": after it nothing is an option anyway.
+  std::vector<char*> shown(args.begin(), args.end());
+  std::vector<const char*> disguised;
+  for (std::size_t i = 1; i < shown.size() && std::string_view(shown[i]) != "--"; ++i) {
+    if (IsNegativeNumber(shown[i])) {
+      shown[i] += 1;
+      disguised.push_back(shown[i]);
+    }
+  }
+  auto original = [&disguised](const char* given) -> std::string {
+    const bool wasNegative = std::find(disguised.begin(), disguised.end(), given) != disguised.end();
+    return wasNegative ? std::string(given - 1) : std::string(given);
+  };
+
   Arguments result;
   // optind 0 makes glibc start afresh, as every command parses its own list;
   // opterr 0 keeps its messages quiet, ours say the same in our form. The
@@ -50,15 +73,15 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
   const int argc = static_cast<int>(args.size());
   for (;;) {
     int index = -1;
-    const int found = getopt_long(argc, args.data(), ":h", table.data(), &index);
+    const int found = getopt_long(argc, shown.data(), ":h", table.data(), &index);
     if (found == -1) break;
     if (found == kHelpOption) {
       result.AddOption("help", {});
     } else if (found >= kFirstLongOption) {
       const OptionDefinition& definition = options[static_cast<std::size_t>(found - kFirstLongOption)];
-      result.AddOption(definition.name, optarg != nullptr ? optarg : "");
+      result.AddOption(definition.name, optarg != nullptr ? original(optarg) : "");
     } else if (found == ':') {
-      throw UsageError("option '" + std::string(args[static_cast<std::size_t>(optind - 1)]) +
+      throw UsageError("option '" + original(shown[static_cast<std::size_t>(optind - 1)]) +
                        "' needs a value");
     } else if (optopt >= kFirstLongOption) {
       // "--whole=1": a value given to an option that takes none.
@@ -66,11 +89,11 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
                        "' takes no value");
     } else {
       const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
-                                            : std::string(args[static_cast<std::size_t>(optind - 1)]);
+                                            : original(shown[static_cast<std::size_t>(optind - 1)]);
       throw UsageError("unknown option '" + given + "'");
     }
   }
-  for (int i = optind; i < argc; ++i) result.AddPositional(args[static_cast<std::size_t>(i)]);
+  for (int i = optind; i < argc; ++i) result.AddPositional(original(shown[static_cast<std::size_t>(i)]));
   return result;
 }
 

@@ -31,10 +31,11 @@ class Arguments {
 };
 
 // Reads the arguments of one command with getopt_long: `args` starts with the
-// command's name. Options and positional arguments may come in any order; "--"
-// ends the options, so "number -- -5" reads -5 as a number. Every command
-// also takes --help (and -h). Throws UsageError for an unknown option or one
-// that lacks its value.
+// command's name. Options and positional arguments may come in any order; a
+// negative number ("number -5", "--max -1") is a value, not an option; "--"
+// ends the options, so "pinyin -- -x" converts "-x". Every command also takes
+// --help (and -h). Throws UsageError for an unknown option or one that lacks
+// its value.
 Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition> options);
 
 }  // namespace qorvane::cli

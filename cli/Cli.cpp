@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/CommandTable.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/ExitStatus.h"
 #include "cli/RefusedInput.h"
 #include "cli/UsageError.h"
@@ -47,7 +48,7 @@ int RunCommand(const Command& command, std::span<char*> args, CliContext& contex
   try {
     const Arguments arguments = ParseArguments(args, command.options);
     if (arguments.Has("help")) {
-      context.out << command.help;
+      context.out << command.help << '\n' << ExitStatusHelp(command.name);
       return kExitSuccess;
     }
     return command.run(arguments, context);

@@ -56,7 +56,7 @@ constexpr std::string_view kNumberHelp =
     "Prints the entry of the 81-number table for the whole number N: its verse\n"
     "(状态), verdict (吉凶) and personality reading (具体表现). The entry is the\n"
     "remainder of N divided by 81; a negative number that is no multiple of 81\n"
-    "has no entry. Write a negative number after \"--\": qorvane-cli number -- -5\n";
+    "has no entry: qorvane-cli number -5\n";
 
 constexpr std::string_view kQqHelp =
     "Usage: qorvane-cli qq N\n"

@@ -1,5 +1,5 @@
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,10 +17,28 @@ namespace {
 
 using namespace std::chrono;
 
+// Appends `value` (0 or more) in decimal, with zeros in front to `width` digits.
+void AppendZeroPadded(std::string& out, unsigned value, std::size_t width) {
+  char digits[10];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto count = static_cast<std::size_t>(end - digits);
+  if (count < width) out.append(width - count, '0');
+  out.append(digits, count);
+}
+
+// YYYY-MM-DD, for the years 1-9999 that the dates are read from. Written by
+// hand rather than by snprintf, which took a quarter of a --tsv run.
+void AppendIsoDate(std::string& out, year_month_day date) {
+  AppendZeroPadded(out, static_cast<unsigned>(static_cast<int>(date.year())), 4);
+  out += '-';
+  AppendZeroPadded(out, static_cast<unsigned>(date.month()), 2);
+  out += '-';
+  AppendZeroPadded(out, static_cast<unsigned>(date.day()), 2);
+}
+
 std::string IsoDate(year_month_day date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::string text;
+  AppendIsoDate(text, date);
   return text;
 }
 
@@ -65,12 +83,19 @@ void PrintDay(std::ostream& out, year_month_day date) {
 
 // date, lunar code, month name, day name, solar term, lunar festival,
 // Gregorian festival, animal, sign; a day without a lunar date (code 0) has
-// empty lunar fields rather than a 0.
-void PrintTsvLine(std::ostream& out, year_month_day date) {
+// empty lunar fields rather than a 0. The line is put together first and
+// written at once: a stream insertion per field cost more than the calendar.
+void AppendTsvLine(std::string& line, year_month_day date) {
   const DayFacts facts = FactsOf(date);
-  out << IsoDate(date) << '\t' << (facts.lunarCode != 0 ? std::to_string(facts.lunarCode) : "") << '\t'
-      << facts.monthName << '\t' << facts.dayName << '\t' << facts.solarTerm << '\t' << facts.lunarFestival
-      << '\t' << facts.gregorianFestival << '\t' << facts.animal << '\t' << facts.sign << '\n';
+  AppendIsoDate(line, date);
+  line += '\t';
+  if (facts.lunarCode != 0) line += std::to_string(facts.lunarCode);
+  for (const std::string* field : {&facts.monthName, &facts.dayName, &facts.solarTerm, &facts.lunarFestival,
+                                   &facts.gregorianFestival, &facts.animal, &facts.sign}) {
+    line += '\t';
+    line += *field;
+  }
+  line += '\n';
 }
 
 }  // namespace
@@ -81,7 +106,12 @@ int RunLunar(const Arguments& arguments, CliContext& context) {
     const sys_days from{ParseDateArgument(arguments.Positionals()[0], "FROM date")};
     const sys_days to{ParseDateArgument(arguments.Positionals()[1], "TO date")};
     if (from > to) throw UsageError("FROM date comes after TO date");
-    for (sys_days d = from; d <= to; d += days{1}) PrintTsvLine(context.out, year_month_day{d});
+    std::string line;
+    for (sys_days d = from; d <= to; d += days{1}) {
+      line.clear();
+      AppendTsvLine(line, year_month_day{d});
+      context.out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
     return 0;
   }
   ExpectPositionals(arguments, 1, 1, "DATE");

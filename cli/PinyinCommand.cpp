@@ -21,29 +21,30 @@ namespace {
 // Without --max nothing is cut; the net-name reading cuts at 255.
 constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
-struct Conversion {
-  std::int32_t flags = 0;
-  std::int32_t maxLength = kNoLimit;
-  bool inputIsGbk = false;
+class Conversion {
+ public:
+  explicit Conversion(const Arguments& arguments) {
+    if (arguments.Has("whole")) flags_ |= PinyinWhole;
+    if (arguments.Has("mark-unmapped")) flags_ |= PinyinMarkUnmapped;
+    if (arguments.Has("all-bytes")) flags_ |= PinyinAllBytes;
+    if (const auto max = arguments.Value("max")) {
+      maxLength_ = ParseIntegerArgument(*max, std::numeric_limits<std::int32_t>::min() + 1, kNoLimit,
+                                        "--max value");
+    }
+    inputIsGbk_ = arguments.Has("gbk");
+  }
 
   // Throws EncodingError for UTF-8 input that GBK cannot hold or that is not UTF-8.
   std::string Convert(const std::string& input) const {
-    return GbkToPinyin(inputIsGbk ? input : Utf8ToGbk(input), flags, maxLength);
+    return GbkToPinyin(inputIsGbk_ ? input : toGbk_(input), flags_, maxLength_);
   }
-};
 
-Conversion ConversionOf(const Arguments& arguments) {
-  Conversion conversion;
-  if (arguments.Has("whole")) conversion.flags |= PinyinWhole;
-  if (arguments.Has("mark-unmapped")) conversion.flags |= PinyinMarkUnmapped;
-  if (arguments.Has("all-bytes")) conversion.flags |= PinyinAllBytes;
-  if (const auto max = arguments.Value("max")) {
-    conversion.maxLength = ParseIntegerArgument(*max, std::numeric_limits<std::int32_t>::min() + 1, kNoLimit,
-                                                "--max value");
-  }
-  conversion.inputIsGbk = arguments.Has("gbk");
-  return conversion;
-}
+ private:
+  std::int32_t flags_ = 0;
+  std::int32_t maxLength_ = kNoLimit;
+  bool inputIsGbk_ = false;
+  Utf8ToGbkConverter toGbk_;  // one converter for every line
+};
 
 // "B0A1<TAB>啊<TAB>a" for every code of the index that has a reading.
 void PrintTable(std::ostream& out) {
@@ -72,9 +73,14 @@ int ConvertLines(std::istream& in, const CliContext& context, const Conversion& 
       context.out << conversion.Convert(line) << '\n';
     } catch (const EncodingError& error) {
       context.out << '\n';
+      context.out.flush();  // the message comes after its line
       context.err << "qorvane-cli pinyin: line " << number << ": " << error.what() << '\n';
       status = kExitFailure;
     }
+    // Nothing more to read at once (a person at a terminal, a slow writer at
+    // the other end of a pipe): answer what has come so far before waiting.
+    // Over a file or a full pipe the output goes out in large blocks.
+    if (in.rdbuf()->in_avail() <= 0) context.out.flush();
   }
   return status;
 }
@@ -87,7 +93,7 @@ int RunPinyin(const Arguments& arguments, CliContext& context) {
     PrintTable(context.out);
     return kExitSuccess;
   }
-  const Conversion conversion = ConversionOf(arguments);
+  const Conversion conversion(arguments);
   if (arguments.Positionals().empty()) return ConvertLines(context.in, context, conversion);
 
   for (const std::string& text : arguments.Positionals()) {

@@ -36,6 +36,15 @@ bool OutputTakesColour() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The streams buffer on their own rather than through stdio: a synchronised
+  // std::cin reads a byte at a time (getc and ungetc), which made line reading
+  // three quarters of a pinyin run over 2 MB. Nor is std::cout flushed before
+  // every read of std::cin, which would write once per line: commands that
+  // read input flush their output whenever the input has nothing more ready,
+  // so that a line typed on a terminal is still answered at once. Messages on
+  // standard error are written after a flush of standard output.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   // Display widths of CJK text come from the C library's character tables;
   // all text is UTF-8, whatever the user's locale.
   std::setlocale(LC_CTYPE, "C.UTF-8");

@@ -28,8 +28,9 @@ using BrowserPaneFactory = std::function<std::unique_ptr<BrowserPane>(QWidget* p
 inline constexpr const char* kBrowserPanePluginFile = "libqorvane_browserpane.so";
 
 // A factory that makes real browser panes through the plugin in `directory`.
-// The plugin, and with it the browser engine, is loaded on the first call
-// only, so that a run without banner panes never pays for the engine. When it
+// The plugin, and with it the browser engine and the OpenGL context it
+// shares, is loaded on the first call only, so that a run without banner
+// panes never pays for the engine or the OpenGL driver. When it
 // cannot be loaded the factory makes nothing (and says why once, on stderr).
 BrowserPaneFactory BrowserPanePluginFactory(std::filesystem::path directory);
 

@@ -10,11 +10,13 @@ QORVANE_RUN_PACKAGES=(
   fonts-wqy-microhei qt6-translations-l10n
   scdoc dpkg-dev file
 )
-# What the tests need on top.
+# What the tests need on top (Xvfb: the start-up test runs the program under
+# a private X server; xvfb-run, xauth and /usr/bin/time: the scripts of bench/).
 QORVANE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils desktop-file-utils
   lintian appstream groff-base man-db bash-completion
+  xvfb xauth time
 )
 
 # ensure_packages PACKAGE...: installs what is missing with apt-get when running

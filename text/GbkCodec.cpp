@@ -41,11 +41,12 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
-// Converts all of `input` on one converter, so that a long text with many
-// characters that need replacing stays as fast as one without.
-std::string Convert(std::string_view input, const char* to, const char* from, OnFailure onFailure) {
-  IconvHandle handle = Open(to, from);
-  auto cd = static_cast<iconv_t>(handle.get());
+// Converts all of `input` on the converter `cd` (from `from` to `to`), so
+// that a long text with many characters that need replacing stays as fast as
+// one without. It starts from the converter's initial state, whatever an
+// earlier text that failed half-way left in it.
+std::string ConvertOn(iconv_t cd, std::string_view input, const char* to, const char* from, OnFailure onFailure) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
   out.reserve(input.size() * 3 / 2 + 16);
   char* in = const_cast<char*>(input.data());
@@ -79,7 +80,21 @@ std::string Convert(std::string_view input, const char* to, const char* from, On
   return out;
 }
 
+std::string Convert(std::string_view input, const char* to, const char* from, OnFailure onFailure) {
+  IconvHandle handle = Open(to, from);
+  return ConvertOn(static_cast<iconv_t>(handle.get()), input, to, from, onFailure);
+}
+
 }  // namespace
+
+Utf8ToGbkConverter::Utf8ToGbkConverter() : handle_(Open("GBK", "UTF-8").release()) {}
+
+Utf8ToGbkConverter::~Utf8ToGbkConverter() { iconv_close(static_cast<iconv_t>(handle_)); }
+
+std::string Utf8ToGbkConverter::operator()(std::string_view utf8) const {
+  if (!IsValidUtf8(utf8)) throw EncodingError("the text is not valid UTF-8");
+  return ConvertOn(static_cast<iconv_t>(handle_), utf8, "GBK", "UTF-8", OnFailure::Throw);
+}
 
 std::string Utf8ToGbk(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) throw EncodingError("the text is not valid UTF-8");

@@ -16,6 +16,23 @@ class EncodingError : public std::runtime_error {
 // character outside GBK (an emoji, say).
 std::string Utf8ToGbk(std::string_view utf8);
 
+// Utf8ToGbk for many texts in a row, such as the lines of a file, on one
+// converter opened once: opening and closing one costs about as much as
+// converting twenty-five characters (callgrind: some 4,000 instructions
+// against 165 a character).
+class Utf8ToGbkConverter {
+ public:
+  Utf8ToGbkConverter();
+  ~Utf8ToGbkConverter();
+  Utf8ToGbkConverter(const Utf8ToGbkConverter&) = delete;
+  Utf8ToGbkConverter& operator=(const Utf8ToGbkConverter&) = delete;
+  // Throws EncodingError as Utf8ToGbk does.
+  std::string operator()(std::string_view utf8) const;
+
+ private:
+  void* handle_;  // the iconv converter
+};
+
 // UTF-8 -> GBK bytes, never failing: each character that GBK has no code for,
 // and each malformed UTF-8 sequence, becomes '?'. For writing files that must
 // keep the rest of their text.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ui/ProgramStart.h"
 #include "app/ui/TFrmmain.h"
 #include "platform/BrowserPane.h"
 
@@ -24,8 +25,7 @@ bool WebEngineLoaded() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = qorvane::MakeApplication(argc, argv);
   qorvane::MainWindowServices services;
   services.contentDirectory = QORVANE_BINARY_DIR;
   services.browserPaneFactory = qorvane::BrowserPanePluginFactory(QORVANE_BINARY_DIR);
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
               WebEngineLoaded() ? "yes" : "no");
   std::fflush(stdout);
   window.show();
-  QTimer::singleShot(seconds * 1000, &app, [] {
+  QTimer::singleShot(seconds * 1000, app.get(), [] {
     std::printf("Qt WebEngine loaded at the end: %s\n", WebEngineLoaded() ? "yes" : "no");
     QCoreApplication::exit(0);  // ends the loop without closing the window (no exit question)
   });
-  return app.exec();
+  return app->exec();
 }

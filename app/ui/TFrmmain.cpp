@@ -36,6 +36,7 @@
 #include "platform/GradientPanel.h"
 #include "platform/ModalWindow.h"
 #include "platform/ShowInfo.h"
+#include "platform/SvgIcon.h"
 #include "platform/SvgPicture.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "content/ContentDb.h"
@@ -155,7 +156,7 @@ TFrmmain::TFrmmain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("Frmmain"));
   setWindowTitle(QStringLiteral("Qorvane"));
-  setWindowIcon(QIcon(QStringLiteral(":/qorvane.svg")));
+  setWindowIcon(SvgIcon(QStringLiteral(":/qorvane.svg")));
   // System menu and minimise box, no maximise box; the frame stays sizeable.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -368,7 +369,7 @@ void TFrmmain::BuildButtonStrip(QWidget* parent) {
   QPushButton** targets[] = {&RzBitBtnprint, &BitBtnsave, &RzBitBtn3, &RzBitBtn5, &RzBitBtn1, &RzBitBtn4};
   int index = 0;
   for (const StripButton& spec : kStripButtons) {
-    auto* button = new QPushButton(QIcon(QString::fromUtf8(spec.glyph)), QString::fromUtf8(spec.caption), RzPanel5);
+    auto* button = new QPushButton(SvgIcon(QString::fromUtf8(spec.glyph)), QString::fromUtf8(spec.caption), RzPanel5);
     button->setObjectName(QString::fromUtf8(spec.name));
     button->setGeometry(spec.x, 3, spec.width, 21);
     button->setCursor(Qt::PointingHandCursor);

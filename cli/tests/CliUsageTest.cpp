@@ -37,6 +37,41 @@ TEST(CliHelp, EveryCommandHasItsOwnHelpOnStandardOutput) {
   }
 }
 
+// Each command's help ends by naming the three statuses it can end with.
+TEST(CliHelp, EveryCommandsHelpNamesItsExitStatuses) {
+  for (const char* command : kCommands) {
+    const std::string out = RunCli({command, "--help"}).out;
+    EXPECT_THAT(out, HasSubstr("\nExit status:\n  0  success\n  1  failure: ")) << command;
+    EXPECT_THAT(out, HasSubstr("\n  2  usage error: ")) << command;
+  }
+  EXPECT_THAT(RunCli({"phone", "--help"}).out, HasSubstr("1  failure: dream.dll"));
+  EXPECT_THAT(RunCli({"sign", "--help"}).out, HasSubstr("1  failure: BrelmFile.dll"));
+}
+
+// A negative number is a value wherever a number is asked for, before "--"
+// as after it; an option is still an option.
+TEST(CliArguments, NegativeNumbersAreValues) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> sameAs;
+  } cases[] = {
+      {{"number", "-5"}, {"number", "--", "-5"}},
+      {{"qq", "-81"}, {"qq", "--", "-81"}},
+      {{"number", "-0"}, {"number", "--", "-0"}},
+      {{"pinyin", "--whole", "--max", "-1", "中国"}, {"pinyin", "--whole", "--max=-1", "中国"}},
+      {{"pinyin", "-5", "--whole", "中国"}, {"pinyin", "--whole", "--", "-5", "中国"}},
+  };
+  for (const auto& c : cases) {
+    const CliResult given = RunCli(c.args);
+    const CliResult expected = RunCli(c.sameAs);
+    EXPECT_EQ(given.status, 0) << c.args[1] << " " << given.err;
+    EXPECT_EQ(given.out, expected.out) << c.args[1];
+    EXPECT_EQ(given.err, "") << c.args[1];
+  }
+  EXPECT_THAT(RunCli({"number", "-5"}).out, StartsWith("输入号码是：-5\n"));
+  EXPECT_EQ(RunCli({"pinyin", "-5", "中国"}).out, "5\nZG\n");
+}
+
 TEST(CliHelp, VersionIsTheProjectsVersion) {
   const CliResult result = RunCli({"--version"});
   EXPECT_EQ(result.status, 0);
@@ -75,7 +110,8 @@ TEST(CliUsageErrors, EndWithStatusTwoAndSayWhy) {
       {{"lunar", "--tsv", "2009-06-02", "2009-06-01"}, "FROM date comes after TO date"},
       {{"number"}, "missing argument: expected NUMBER"},
       {{"number", "1", "2"}, "too many arguments"},
-      {{"number", "-5"}, "unknown option '-5'"},
+      {{"number", "-x5"}, "unknown option '-x'"},
+      {{"cal", "-5"}, "invalid year '-5': use 1-9999"},
       {{"qq"}, "missing argument"},
       {{"phone"}, "missing argument"},
       {{"netname"}, "missing argument"},

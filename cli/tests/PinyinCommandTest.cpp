@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "cli/tests/CliRun.h"
+#include "cli/tests/CliSession.h"
 
 namespace qorvane::cli::testing {
 namespace {
@@ -79,6 +81,53 @@ TEST(PinyinCommand, ReportsAnUnreadableLineAndGoesOn) {
   EXPECT_THAT(result.err, HasSubstr("qorvane-cli pinyin: line 2: "));
   EXPECT_THAT(result.err, HasSubstr("qorvane-cli pinyin: line 4: "));
 }
+
+// Input far larger than any read buffer: every line keeps its place and its
+// number, whatever block it arrives in.
+TEST(PinyinCommand, LongInputKeepsEveryLineInItsPlace) {
+  constexpr int kLines = 30000;
+  constexpr int kBadLine = 20000;
+  CliRunOptions options;
+  std::string expected;
+  for (int number = 1; number <= kLines; ++number) {
+    if (number == kBadLine) {
+      options.input += "\xff\n";
+      expected += "\n";
+    } else if (number % 2 == 0) {
+      options.input += "中国人\r\n";
+      expected += "ZHONGGUOREN\n";
+    } else {
+      options.input += "绿\n";
+      expected += "LV\n";
+    }
+  }
+  const CliResult result = RunCli({"pinyin", "--whole"}, options);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_EQ(result.err, "qorvane-cli pinyin: line 20000: the text is not valid UTF-8\n");
+}
+
+// A line typed at a terminal, or written by a slow program into a pipe, is
+// answered before the next one comes, not when the input ends.
+class PinyinSession : public ::testing::TestWithParam<CliSession::Input> {};
+
+TEST_P(PinyinSession, AnswersEachLineAsItComes) {
+  if (GetParam() == CliSession::Input::Terminal && !TerminalsAvailable()) {
+    GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  }
+  CliSession session({"pinyin", "--whole"}, GetParam());
+  session.Send("中国\n");
+  EXPECT_EQ(session.ReadLine(std::chrono::seconds(10)), "ZHONGGUO");
+  session.Send("女绿\n");
+  EXPECT_EQ(session.ReadLine(std::chrono::seconds(10)), "NVLV");
+  EXPECT_EQ(session.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PinyinSession,
+                         ::testing::Values(CliSession::Input::Pipe, CliSession::Input::Terminal),
+                         [](const auto& info) {
+                           return info.param == CliSession::Input::Pipe ? std::string("Pipe") : std::string("Terminal");
+                         });
 
 // Every GBK code that has a reading, once: the coverage of the index is
 // GB2312 levels 1 and 2 without 佛, 给 and 髟 (3,753 + 3,007), the GBK

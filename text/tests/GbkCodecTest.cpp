@@ -17,6 +17,30 @@ TEST(GbkCodec, RejectsWhatGbkCannotHold) {
   EXPECT_THROW(GbkToUtf8("\xD6"), EncodingError);                 // truncated
 }
 
+// One converter for many lines, as the command line reads a file: each line
+// comes out as Utf8ToGbk makes it, and a line that fails half-way (the
+// converter stopped inside it) leaves nothing behind for the next one.
+TEST(GbkCodec, OneConverterForManyLinesMatchesUtf8ToGbk) {
+  const Utf8ToGbkConverter toGbk;
+  const std::string lines[] = {"中国", "", "abc ①Θ", "笑\xF0\x9F\x98\x80哭", "女绿", "\xFF", "半\xE4\xB8", "啊"};
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    std::string expected;
+    bool refused = false;
+    try {
+      expected = Utf8ToGbk(line);
+    } catch (const EncodingError&) {
+      refused = true;
+    }
+    if (refused) {
+      EXPECT_THROW(toGbk(line), EncodingError);
+    } else {
+      EXPECT_EQ(toGbk(line), expected);
+    }
+  }
+  EXPECT_EQ(toGbk(std::string(5000, 'a') + "中"), std::string(5000, 'a') + "\xD6\xD0");  // longer than one buffer
+}
+
 TEST(GbkCodec, LenientDecodingReplacesBadBytes) {
   EXPECT_EQ(GbkToUtf8Lenient("a\xFF" "b\xD6\xD0\xD6"), "a\xEF\xBF\xBD" "b中\xEF\xBF\xBD");
 }
