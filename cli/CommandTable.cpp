@@ -116,10 +116,7 @@ constexpr std::string_view kChartHelp =
     "                  the months 1月-12月 down\n"
     "  AGE MONTH       the one answer, 男 or 女\n"
     "  --tsv           one tab-separated line per cell: age, month, 男 or 女;\n"
-    "                  ages 18 to 44, each with months 1 to 12\n"
-    "\n"
-    "Exit status: 0 on success; 1 if the output cannot be written; 2 on a usage\n"
-    "error, such as an age outside 18-44 or a month outside 1-12.\n";
+    "                  ages 18 to 44, each with months 1 to 12\n";
 
 constexpr std::array kCommands = {
     Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions,

@@ -25,6 +25,7 @@ constexpr std::array kExitCauses = {
     ExitCauses{"pinyin", "a line of standard input is not UTF-8 or has a character GBK lacks (its output line stays empty)",
                "a TEXT is not UTF-8 or has a character GBK lacks"},
     ExitCauses{"sign", "BrelmFile.dll beside the program is missing or cannot be read", ""},
+    ExitCauses{"chart", "", "AGE is outside 18-44 or MONTH outside 1-12"},
 };
 
 // "  N  " and `text` folded to lines of at most 79 columns, the later lines

@@ -20,6 +20,7 @@ declare -gA _qorvane_cli_options=(
   [netname]=""
   [pinyin]="--whole --mark-unmapped --all-bytes --max --gbk --table"
   [sign]="--section"
+  [chart]="--tsv"
 )
 # The options that take a value: nothing is offered for the value except
 # where a list of choices follows.

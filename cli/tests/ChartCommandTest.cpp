@@ -147,8 +147,11 @@ TEST(ChartCommand, HelpSaysItIsFolkloreAndNamesTheExitStatuses) {
   const CliResult result = RunCli({"chart", "--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(result.out, HasSubstr("folklore, for entertainment only"));
-  EXPECT_THAT(result.out, HasSubstr("Exit status: 0 on success; 1 if the output cannot be written; 2 on a usage\n"
-                                    "error, such as an age outside 18-44 or a month outside 1-12.\n"));
+  EXPECT_THAT(result.out, HasSubstr("Exit status:\n"
+                                    "  0  success\n"
+                                    "  1  failure: the output cannot be written\n"
+                                    "  2  usage error: an unknown option, a missing or extra argument, an invalid\n"
+                                    "     value; or AGE is outside 18-44 or MONTH outside 1-12\n"));
 }
 
 }  // namespace
