@@ -33,8 +33,8 @@ run_pass build/test -DQORVANE_SANITIZE=OFF
 if [ "$sanitize" -eq 1 ]; then
   echo "== Second pass: AddressSanitizer + UndefinedBehaviorSanitizer (build/asan) =="
   # Set before building: test discovery runs the test programs at build time.
-  # The leak suppressions cover system libraries only (scripts/lsan.supp).
-  export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+  # The suppressions cover system libraries only (scripts/asan.supp, scripts/lsan.supp).
+  export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:suppressions=$PWD/scripts/asan.supp"
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   run_pass build/asan -DQORVANE_SANITIZE=ON
