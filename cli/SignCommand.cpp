@@ -39,7 +39,10 @@ void PrintReportLine(std::ostream& out, std::string_view text) {
 
 std::string SignList() {
   std::string list;
-  for (std::string_view name : kSignNames) list += (list.empty() ? "" : " ") + std::string(name);
+  for (std::string_view name : kSignNames) {
+    if (!list.empty()) list += ' ';
+    list += name;
+  }
   return list;
 }
 

@@ -25,7 +25,9 @@ std::optional<std::int64_t> ReadInt64(std::string_view text) {
   }
   if (digits.empty() || !std::ranges::all_of(digits, IsAsciiDigit)) return std::nullopt;
   // from_chars takes the minus sign itself, so that INT64_MIN still fits.
-  std::string signedDigits = negative ? "-" + std::string(digits) : std::string(digits);
+  std::string signedDigits;
+  if (negative) signedDigits += '-';
+  signedDigits.append(digits);
   std::int64_t value = 0;
   auto [end, error] =
       std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value);
