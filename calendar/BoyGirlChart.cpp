@@ -8,8 +8,9 @@ namespace qorvane {
 namespace {
 
 // The traditional folk chart, often called 清宫表, as it has circulated for
-// decades: the rows are those that Chinese parenting sites and city portals
-// publish, whose copies agree with one another. One row per nominal age from
+// decades, transcribed from the copies that Chinese parenting sites and city
+// portals publish (the project's issue tracker holds the transcription the
+// rows were checked against cell by cell). One row per nominal age from
 // 18, one character per lunar month from 1. It is folklore, for
 // entertainment and not medicine, and the chart window and qorvane-cli say so
 // where the chart is read.

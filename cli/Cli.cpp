@@ -48,7 +48,7 @@ int RunCommand(const Command& command, std::span<char*> args, CliContext& contex
   try {
     const Arguments arguments = ParseArguments(args, command.options);
     if (arguments.Has("help")) {
-      context.out << command.help << '\n' << ExitStatusHelp(command.name);
+      context.out << command.help << '\n' << ExitStatusHelp(command);
       return kExitSuccess;
     }
     return command.run(arguments, context);

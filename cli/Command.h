@@ -14,6 +14,10 @@ struct Command {
   std::string_view summary;   // what it prints, in a few words
   std::string_view help;      // its own --help, usage first
   std::span<const OptionDefinition> options;
+  // The causes of exit statuses 1 (failure) and 2 (usage error) that this
+  // command adds to those every command shares; empty: none.
+  std::string_view failureCause;
+  std::string_view usageCause;
   // Runs the command on its parsed arguments and returns the exit status;
   // throws UsageError, RefusedInput, or SilentAbort for a database failure.
   int (*run)(const Arguments& arguments, CliContext& context);

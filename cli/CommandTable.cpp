@@ -119,19 +119,26 @@ constexpr std::string_view kChartHelp =
     "                  ages 18 to 44, each with months 1 to 12\n";
 
 constexpr std::array kCommands = {
-    Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions,
+    Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions, {}, {},
             RunCal},
     Command{"lunar", "lunar DATE | --tsv FROM TO", "the lunar date and festivals of days", kLunarHelp,
-            kLunarOptions, RunLunar},
-    Command{"number", "number N", "the 81-number fortune of a number", kNumberHelp, {}, RunNumber},
-    Command{"qq", "qq N", "the 81-number fortune of a QQ number", kQqHelp, {}, RunQq},
-    Command{"phone", "phone NUMBER", "the reading of a mobile number", kPhoneHelp, {}, RunPhone},
-    Command{"netname", "netname NAME", "the personality reading of a net name", kNetNameHelp, {}, RunNetName},
+            kLunarOptions, {}, {}, RunLunar},
+    Command{"number", "number N", "the 81-number fortune of a number", kNumberHelp, {}, {}, "N is no whole number",
+            RunNumber},
+    Command{"qq", "qq N", "the 81-number fortune of a QQ number", kQqHelp, {}, {}, "N is no whole number", RunQq},
+    Command{"phone", "phone NUMBER", "the reading of a mobile number", kPhoneHelp, {},
+            "dream.dll beside the program is missing or cannot be read",
+            "NUMBER is not 11 digits beginning with 13 or 15", RunPhone},
+    Command{"netname", "netname NAME", "the personality reading of a net name", kNetNameHelp, {}, {},
+            "NAME is empty or its last character has no reading", RunNetName},
     Command{"pinyin", "pinyin [OPTION...] [TEXT...]", "pinyin letters of Chinese text", kPinyinHelp,
-            kPinyinOptions, RunPinyin},
-    Command{"sign", "sign NAME [--section CODE]", "the report of a zodiac sign", kSignHelp, kSignOptions, RunSign},
+            kPinyinOptions,
+            "a line of standard input is not UTF-8 or has a character GBK lacks (its output line stays empty)",
+            "a TEXT is not UTF-8 or has a character GBK lacks", RunPinyin},
+    Command{"sign", "sign NAME [--section CODE]", "the report of a zodiac sign", kSignHelp, kSignOptions,
+            "BrelmFile.dll beside the program is missing or cannot be read", {}, RunSign},
     Command{"chart", "chart [AGE MONTH | --tsv]", "the traditional boy-or-girl chart", kChartHelp, kChartOptions,
-            RunChart},
+            {}, "AGE is outside 18-44 or MONTH outside 1-12", RunChart},
 };
 
 }  // namespace

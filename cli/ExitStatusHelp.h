@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "cli/Command.h"
 
 namespace qorvane::cli {
 
 // The "Exit status" part that ends every command's --help: the statuses all
-// commands share (ExitStatus.h), with the causes this command adds. A command
-// that adds none, a new one included, still gets the shared part.
-std::string ExitStatusHelp(std::string_view command);
+// commands share (ExitStatus.h), with the causes this command adds
+// (Command::failureCause, Command::usageCause).
+std::string ExitStatusHelp(const Command& command);
 
 }  // namespace qorvane::cli

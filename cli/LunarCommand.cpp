@@ -27,7 +27,8 @@ void AppendZeroPadded(std::string& out, unsigned value, std::size_t width) {
 }
 
 // YYYY-MM-DD, for the years 1-9999 that the dates are read from. Written by
-// hand rather than by snprintf, which took a quarter of a --tsv run.
+// hand rather than by snprintf, which took a quarter of the instructions of
+// `lunar --tsv 1901-01-01 2050-12-31` (callgrind, Release build).
 void AppendIsoDate(std::string& out, year_month_day date) {
   AppendZeroPadded(out, static_cast<unsigned>(static_cast<int>(date.year())), 4);
   out += '-';
@@ -84,7 +85,9 @@ void PrintDay(std::ostream& out, year_month_day date) {
 // date, lunar code, month name, day name, solar term, lunar festival,
 // Gregorian festival, animal, sign; a day without a lunar date (code 0) has
 // empty lunar fields rather than a 0. The line is put together first and
-// written at once: a stream insertion per field cost more than the calendar.
+// written at once: with a stream insertion per field, writing took more
+// instructions than the calendar itself (callgrind over `lunar --tsv
+// 1901-01-01 2050-12-31`: 344 million in all, 181 million built line by line).
 void AppendTsvLine(std::string& line, year_month_day date) {
   const DayFacts facts = FactsOf(date);
   AppendIsoDate(line, date);

@@ -48,18 +48,14 @@ QAccessibleInterface* ClickableLabelAccessible(const QString& className, QObject
   return nullptr;
 }
 
-void InstallAccessibleFactoryOnce() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ClickableLabelAccessible);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed, and forgets its
+// factories with the application object, so each call installs it anew.
+void InstallAccessibleFactory() { QAccessible::installFactory(ClickableLabelAccessible); }
 
 }  // namespace
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-  InstallAccessibleFactoryOnce();
+  InstallAccessibleFactory();
   setCursor(Qt::PointingHandCursor);
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -26,11 +27,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SOURCE_DIR OUT_DIR PATH.svg=WIDTHxHEIGHT...\n", argv[0]);
     return 2;
   }
+  // Three of the pictures carry Chinese text. Without a Chinese font here the
+  // build would bake boxes into them, while the program, drawing the SVG
+  // itself at other sizes, would show the text: refuse instead.
+  if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty()) {
+    std::fprintf(stderr,
+                 "qorvane_prerender: no Simplified Chinese font is installed (Debian: fonts-wqy-microhei);"
+                 " the pictures' Chinese text cannot be drawn\n");
+    return 1;
+  }
   const QDir source(QString::fromLocal8Bit(argv[1]));
   const QDir out(QString::fromLocal8Bit(argv[2]));
-  const QRegularExpression spec(QStringLiteral("^(.+\\.svg)=(\\d+)x(\\d+)$"));
+  const QRegularExpression pictureArgument(QStringLiteral("^(.+\\.svg)=(\\d+)x(\\d+)$"));
   for (int i = 3; i < argc; ++i) {
-    const QRegularExpressionMatch match = spec.match(QString::fromLocal8Bit(argv[i]));
+    const QRegularExpressionMatch match = pictureArgument.match(QString::fromLocal8Bit(argv[i]));
     if (!match.hasMatch()) {
       std::fprintf(stderr, "qorvane_prerender: not PATH.svg=WIDTHxHEIGHT: %s\n", argv[i]);
       return 2;

@@ -96,10 +96,7 @@ std::string Utf8ToGbkConverter::operator()(std::string_view utf8) const {
   return ConvertOn(static_cast<iconv_t>(handle_), utf8, "GBK", "UTF-8", OnFailure::Throw);
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
-  if (!IsValidUtf8(utf8)) throw EncodingError("the text is not valid UTF-8");
-  return Convert(utf8, "GBK", "UTF-8", OnFailure::Throw);
-}
+std::string Utf8ToGbk(std::string_view utf8) { return Utf8ToGbkConverter{}(utf8); }
 
 std::string Utf8ToGbkReplacing(std::string_view utf8) {
   return Convert(utf8, "GBK", "UTF-8", OnFailure::ReplaceCharacter);

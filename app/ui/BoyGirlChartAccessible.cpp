@@ -199,13 +199,9 @@ QAccessibleInterface* ChartAccessibleFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallBoyGirlChartAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&ChartAccessibleFactory);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed, and forgets its
+// factories with the application object, so each call installs it anew.
+void InstallBoyGirlChartAccessibility() { QAccessible::installFactory(&ChartAccessibleFactory); }
 
 int BoyGirlChartChildIndex(const BoyGirlChartView& view, int month, int age) {
   return month * GridColumns(view) + (age - view.firstAge() + 1);

@@ -5,6 +5,7 @@
 #include "app/MakerContact.h"
 #include "app/OutsideLinks.h"
 #include "platform/ClickableLabel.h"
+#include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/ShellOpener.h"
 #include "platform/SvgPicture.h"
@@ -62,8 +63,10 @@ TAbout::TAbout(ShellOpener& shell, QWidget* parent) : QDialog(parent) {
   RzURLLabel1->setFont(linkFont);
   RzURLLabel1->setStyleSheet(QStringLiteral("color: palette(highlight);"));
   connect(RzURLLabel1, &ClickableLabel::clicked, this, [&shell] {
-    const OutsideLink& mail = OutsideLinkOf("dxBarButton63Click");
-    shell.Open(mail.way, QString::fromUtf8(mail.address));
+    RunCommand([&shell] {
+      const OutsideLink& mail = OutsideLinkOf("dxBarButton63Click");
+      shell.Open(mail.way, QString::fromUtf8(mail.address));
+    });
   });
 }
 

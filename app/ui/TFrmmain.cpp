@@ -368,10 +368,10 @@ void TFrmmain::BuildButtonStrip(QWidget* parent) {
   Image17->setGeometry(0, 0, 616, 28);
   QPushButton** targets[] = {&RzBitBtnprint, &BitBtnsave, &RzBitBtn3, &RzBitBtn5, &RzBitBtn1, &RzBitBtn4};
   int index = 0;
-  for (const StripButton& spec : kStripButtons) {
-    auto* button = new QPushButton(SvgIcon(QString::fromUtf8(spec.glyph)), QString::fromUtf8(spec.caption), RzPanel5);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setGeometry(spec.x, 3, spec.width, 21);
+  for (const StripButton& entry : kStripButtons) {
+    auto* button = new QPushButton(SvgIcon(QString::fromUtf8(entry.glyph)), QString::fromUtf8(entry.caption), RzPanel5);
+    button->setObjectName(QString::fromUtf8(entry.name));
+    button->setGeometry(entry.x, 3, entry.width, 21);
     button->setCursor(Qt::PointingHandCursor);
     // Green frames, and a lighter face under the mouse (hot tracking).
     button->setStyleSheet(QStringLiteral(

@@ -1,5 +1,7 @@
 #include "calendar/ui/CalendarAccessibility.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 
 #include "calendar/ui/CellLabel.h"
@@ -45,7 +47,10 @@ class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInter
 
   QVariant currentValue() const override { return spinner()->position(); }
   // A value set by an assistive tool redraws the calendar as a step would.
-  void setCurrentValue(const QVariant& value) override { spinner()->stepBy(value.toInt() - spinner()->position()); }
+  void setCurrentValue(const QVariant& value) override {
+    const int wanted = std::clamp(value.toInt(), spinner()->minimum(), spinner()->maximum());
+    spinner()->stepBy(wanted - spinner()->position());
+  }
   QVariant maximumValue() const override { return spinner()->maximum(); }
   QVariant minimumValue() const override { return spinner()->minimum(); }
   QVariant minimumStepSize() const override { return 1; }
@@ -73,12 +78,8 @@ QAccessibleInterface* CalendarAccessibleFactory(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallCalendarAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&CalendarAccessibleFactory);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed, and forgets its
+// factories with the application object, so each call installs it anew.
+void InstallCalendarAccessibility() { QAccessible::installFactory(&CalendarAccessibleFactory); }
 
 }  // namespace qorvane

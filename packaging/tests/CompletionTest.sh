@@ -27,12 +27,12 @@ export BASH_COMPLETION_USER_DIR
 # complete WORD... : the candidates, sorted, one a line, that Tab offers for
 # the last WORD of "qorvane-cli WORD...", as bash would ask the completion.
 complete_words() {
-  local spec function
-  spec=$(complete -p qorvane-cli 2>/dev/null) || {
+  local registration function
+  registration=$(complete -p qorvane-cli 2>/dev/null) || {
     __load_completion qorvane-cli || fail "bash-completion finds no completion of qorvane-cli"
-    spec=$(complete -p qorvane-cli) || fail "the completion does not register for qorvane-cli"
+    registration=$(complete -p qorvane-cli) || fail "the completion does not register for qorvane-cli"
   }
-  function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$spec")
+  function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$registration")
   COMP_WORDS=(qorvane-cli "$@")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMP_LINE="${COMP_WORDS[*]}"
@@ -59,9 +59,9 @@ cli_commands() {
 LoadedByBashCompletion() {
   complete -p qorvane-cli >/dev/null 2>&1 && fail "qorvane-cli already has a completion before loading"
   __load_completion qorvane-cli || fail "bash-completion finds no completion under $XDG_DATA_DIRS"
-  local spec
-  spec=$(complete -p qorvane-cli) || fail "the completion does not register for qorvane-cli"
-  [[ $spec == "complete -F "*" qorvane-cli" ]] || fail "unexpected registration: $spec"
+  local registration
+  registration=$(complete -p qorvane-cli) || fail "the completion does not register for qorvane-cli"
+  [[ $registration == "complete -F "*" qorvane-cli" ]] || fail "unexpected registration: $registration"
 }
 
 # "qorvane-cli si<TAB>" gives sign; "qorvane-cli <TAB>" every command of
