@@ -19,15 +19,10 @@ std::optional<FileDialogRequest>& LastRequest() {
   return last;
 }
 
-// The folder of the file chosen last in this run, shared by both dialogs.
+// The folder of the file saved or opened last in this run, shared by both dialogs.
 QString& LastFolder() {
   static QString folder;
   return folder;
-}
-
-QString Remembered(const QString& answer) {
-  if (!answer.isEmpty()) LastFolder() = QFileInfo(answer).absolutePath();
-  return answer;
 }
 
 // Answers from the test's answer when there is one, else from the dialog.
@@ -37,7 +32,7 @@ QString Run(QFileDialog::AcceptMode mode, QWidget* parent, FileDialogRequest req
   if (NextFileName()) {
     QString answer = *NextFileName();
     NextFileName().reset();
-    return Remembered(answer);
+    return answer;
   }
   QFileDialog dialog(parent, request.title, request.folder);
   dialog.setAcceptMode(mode);
@@ -48,7 +43,7 @@ QString Run(QFileDialog::AcceptMode mode, QWidget* parent, FileDialogRequest req
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return Remembered(dialog.selectedFiles().constFirst());
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -59,6 +54,8 @@ QString FileDialogStartFolder() {
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
 }
+
+void RememberFileDialogFolder(const QString& path) { LastFolder() = QFileInfo(path).absolutePath(); }
 
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& fileName) {
   return Run(QFileDialog::AcceptSave, parent, {title, filter, fileName, {}});

@@ -14,10 +14,16 @@ struct FileDialogRequest {
   QString folder;    // the folder the dialog starts in
 };
 
-// The folder the next file dialog starts in: the folder of the file chosen
-// last in this run, or else the user's documents folder, or else the home
-// folder; never the program's working directory.
+// The folder the next file dialog starts in: the folder of the file saved or
+// opened last in this run, or else the user's documents folder, or else the
+// home folder; never the program's working directory.
 QString FileDialogStartFolder();
+
+// Called once a file chosen in a dialog has been saved or read: its folder is
+// where the next dialog starts. A folder where that failed (one that cannot be
+// written, or a system folder such as /proc, whose files Qt's dialog would
+// block on while listing them) is not offered again.
+void RememberFileDialogFolder(const QString& path);
 
 // The save dialog: the chosen path, or "" when the user cancels. It does not
 // ask before replacing a file; the caller decides the final name.

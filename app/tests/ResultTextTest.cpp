@@ -1,6 +1,7 @@
 // Saving and opening the result area through the main window's commands, with
 // the file dialogs answered ahead of time and real files on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include <QAction>
@@ -130,9 +131,12 @@ TEST_F(ResultText, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWent)
   EXPECT_EQ(LastFileDialogRequestForTesting()->fileName, QStringLiteral("*.txt"));  // the remembered-name rule holds
   Open(home / "Documents" / "nothing.txt");  // the open dialog shares the folder
   EXPECT_EQ(startFolder(), Folder(elsewhere));
-  Open(elsewhere / "second.txt");
-  EXPECT_EQ(startFolder(), Folder(home / "Documents"));
+  Open(elsewhere / "second.txt");  // a file that could not be read moved nothing
+  EXPECT_EQ(startFolder(), Folder(elsewhere));
   EXPECT_EQ(window.RzMemo1->lines(), kReport);
+  Save(home / "no such folder" / "third");  // nor does a save that failed
+  Open(elsewhere / "second.txt");
+  EXPECT_EQ(startFolder(), Folder(elsewhere));
 
   // A folder that has gone is not offered; without a documents folder the
   // dialog starts at home, never in the working directory.
@@ -227,7 +231,9 @@ TEST_F(ResultText, AFileThatCannotBeReadEmptiesTheArea) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(static_cast<qint64>(kMaxResultFileBytes) + 1));  // sparse
   }
-  for (const char* name : {"missing", "folder", "huge"}) {
+  // A FIFO with no writer would block a plain read for ever.
+  ASSERT_EQ(mkfifo(In("fifo").c_str(), 0600), 0);
+  for (const char* name : {"missing", "folder", "huge", "fifo"}) {
     Fill(kReport);
     Open(In(name));
     EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << name;

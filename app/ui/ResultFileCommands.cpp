@@ -1,7 +1,11 @@
 #include "app/ui/ResultFileCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -45,14 +49,19 @@ void SaveResult(const ResultMemo& memo, QString& rememberedName, QWidget* parent
       GetSaveFileName(parent, QStringLiteral("保存"), QStringLiteral("文本文件 (*.txt)"), rememberedName);
   if (chosen.isEmpty()) return;
   rememberedName = chosen;
-  WriteResultFile(chosen + QStringLiteral(".txt"), memo.lines());
+  if (WriteResultFile(chosen + QStringLiteral(".txt"), memo.lines())) RememberFileDialogFolder(chosen);
 }
 
 void OpenResult(ResultMemo& memo, QWidget* parent) {
   const QString chosen = GetOpenFileName(parent);
   if (chosen.isEmpty()) return;
-  QFile file(chosen);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > static_cast<qint64>(kMaxResultFileBytes)) {
+  // Opened without blocking: a FIFO or a file such as /proc/kmsg would
+  // otherwise wait for data forever; read so, it fails like any unreadable file.
+  QFile file;
+  const int descriptor = ::open(QFile::encodeName(chosen).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
+      !QFileInfo(chosen).isFile() || file.size() > static_cast<qint64>(kMaxResultFileBytes)) {
+    if (descriptor >= 0 && !file.isOpen()) ::close(descriptor);
     memo.clearLines();
     return;
   }
@@ -64,6 +73,7 @@ void OpenResult(ResultMemo& memo, QWidget* parent) {
   const std::vector<std::string> lines =
       DecodeResultFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   memo.clearLines();
+  RememberFileDialogFolder(chosen);
   QStringList text;
   text.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines) text << QString::fromStdString(line);
