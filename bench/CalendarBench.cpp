@@ -1,8 +1,12 @@
 // The lunar engine over its whole range, the same with every annotation of a
-// day, and one month as the calendar dialog fills its grid.
+// day, and one month as the calendar dialog fills its grid. The day-by-day
+// benchmarks run over 1900-2200 and over 1901-2050, the years of the older
+// tables, and count days as items, so that the cost per day compares across
+// ranges and across versions of the tables.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "calendar/CalendarAnnotations.h"
@@ -14,11 +18,21 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days kFirstDay = sys_days{year{1901} / January / 1};
-constexpr sys_days kLastDay = sys_days{year{2050} / December / 31};
+sys_days FirstDay(const benchmark::State& state) {
+  return sys_days{year{static_cast<int>(state.range(0))} / January / 1};
+}
+sys_days LastDay(const benchmark::State& state) {
+  return sys_days{year{static_cast<int>(state.range(1))} / December / 31};
+}
+void CountDays(benchmark::State& state) {
+  const auto days = (LastDay(state) - FirstDay(state)).count() + 1;
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * days);
+}
 
-// Every day of 1901-2050 (54,787 of them): the lunar code and both names.
+// Every day of the range: the lunar code and both names.
 void BM_LunarFullRange(benchmark::State& state) {
+  const sys_days kFirstDay = FirstDay(state);
+  const sys_days kLastDay = LastDay(state);
   for (auto _ : state) {
     long long sum = 0;
     std::size_t nameBytes = 0;
@@ -30,15 +44,17 @@ void BM_LunarFullRange(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(nameBytes);
   }
-  state.counters["days"] = static_cast<double>((kLastDay - kFirstDay).count() + 1);
+  CountDays(state);
 }
-BENCHMARK(BM_LunarFullRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LunarFullRange)->Args({1900, 2200})->Args({1901, 2050})->Unit(benchmark::kMillisecond);
 
-// Every day of 1901-2050 with everything `qorvane-cli lunar --tsv` prints of
+// Every day of the range with everything `qorvane-cli lunar --tsv` prints of
 // it: the lunar code and names, solar term, both festivals, animal and sign.
 // The command's core, against which bench/cli_process.sh measures the whole
 // process.
 void BM_DayFactsFullRange(benchmark::State& state) {
+  const sys_days kFirstDay = FirstDay(state);
+  const sys_days kLastDay = LastDay(state);
   for (auto _ : state) {
     std::size_t bytes = 0;
     for (sys_days day = kFirstDay; day <= kLastDay; day += days{1}) {
@@ -51,8 +67,9 @@ void BM_DayFactsFullRange(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bytes);
   }
+  CountDays(state);
 }
-BENCHMARK(BM_DayFactsFullRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayFactsFullRange)->Args({1900, 2200})->Args({1901, 2050})->Unit(benchmark::kMillisecond);
 
 // Everything the dialog computes to draw one month: the animal of the year,
 // the grid position, the line under each day and the sign of the selected day.

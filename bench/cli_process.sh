@@ -3,7 +3,7 @@
 # with the output to a file, and the median processor time (user + system,
 # which suffers less when other work shares the machine): pinyin over 1,000 lines of 1,000 random GB2312
 # characters (2 MB as GBK, 3 MB as UTF-8) for initials and whole syllables,
-# lunar --tsv over 1901-2050 and cal for a year; and the program's start alone
+# lunar --tsv over 1900-2200 and over 1901-2050, cal for a year; and the program's start alone
 # (--version). Compare the pinyin rates with BM_PinyinLines of pinyin_bench.
 #   bench/cli_process.sh BUILD_DIR [RUNS]     (a Release build)
 set -euo pipefail
@@ -76,5 +76,6 @@ measure "pinyin --gbk (initials)" "$work/gbk.txt" pinyin --gbk
 measure "pinyin --whole --gbk" "$work/gbk.txt" pinyin --whole --gbk
 measure "pinyin (UTF-8, initials)" "$work/utf8.txt" pinyin
 measure "pinyin --whole (UTF-8)" "$work/utf8.txt" pinyin --whole
+measure "lunar --tsv 1900-01-01 2200-12-31" /dev/null lunar --tsv 1900-01-01 2200-12-31
 measure "lunar --tsv 1901-01-01 2050-12-31" /dev/null lunar --tsv 1901-01-01 2050-12-31
 measure "cal 2008" /dev/null cal 2008

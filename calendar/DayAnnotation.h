@@ -6,7 +6,7 @@ namespace qorvane {
 
 // Which rule chose the line under a day; the calendar colours it by this.
 enum class DayAnnotationKind {
-  LunarDay,           // the lunar day name ("初二"), or nothing outside 1901-2050
+  LunarDay,           // the lunar day name ("初二"), or nothing outside 1900-2200
   LunarMonthStart,    // the lunar month name on the first day of a lunar month
   GregorianFestival,  // "元旦节", "母亲节", …
   SolarTerm,          // "立春", "夏至", …
@@ -21,7 +21,7 @@ struct DayAnnotation {
 
 // The line under a day, from the highest priority down: the lunar festival,
 // the solar term, the Gregorian festival, the lunar month name on the first
-// day of a lunar month, else the lunar day name. Outside 1901-2050 only the
+// day of a lunar month, else the lunar day name. Outside 1900-2200 only the
 // Gregorian festivals remain; other days get "" (kind LunarDay).
 DayAnnotation DayAnnotationOf(std::chrono::year_month_day date);
 

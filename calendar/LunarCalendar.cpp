@@ -28,10 +28,13 @@ struct LunarWindow {
     // Length in days of month k of the window (bit 15 is the first month).
     int Length(int k) const { return (lengthBits >> (15 - k)) & 1u ? 30 : 29; }
 
-    // The month after `month` (negative for a leap month): the leap month
-    // follows its regular month, and after 腊月 comes 正月.
-    int Next(int month) const {
-        if (leapMonth != 0 && month == leapMonth) return -leapMonth;
+    // The month after `month` (negative for a leap month): after 腊月 comes
+    // 正月, and the leap month follows its regular month once the walk has
+    // passed 正月, since it belongs to the lunar year that begins in this
+    // Gregorian year. A window that opens in 冬月 can hold a leap 冬月 at its
+    // end (2128, 2147): the 冬月 it opens with is no leap month's forerunner.
+    int Next(int month, bool afterNewYear) const {
+        if (afterNewYear && leapMonth != 0 && month == leapMonth) return -leapMonth;
         return std::abs(month) % 12 + 1;
     }
 
@@ -61,7 +64,7 @@ int GregorianToLunar(year_month_day date) {
 
     // Still in the month that contains 1 January. Whether that month is a leap
     // month is recorded only in the previous year's entry, so ask 31 December
-    // of that year (0 before 1901, which keeps the month regular). The
+    // of that year (0 before 1900, which keeps the month regular). The
     // look-back never recurses further: 31 December lies far past the first
     // month of its own window.
     const int daysLeftInFirstMonth = window.Length(0) - window.dayOfNewYear;
@@ -74,10 +77,12 @@ int GregorianToLunar(year_month_day date) {
     // f counts the days of the year that lie before month k of the window.
     int f = daysLeftInFirstMonth;
     int k = 1;
-    int month = window.Next(window.firstMonth);
+    int month = window.Next(window.firstMonth, false);
+    bool afterNewYear = month == 1;
     while (k < WindowMonths - 1 && e > f + window.Length(k)) {
         f += window.Length(k);
-        month = window.Next(month);
+        month = window.Next(month, afterNewYear);
+        afterNewYear = afterNewYear || month == 1;
         ++k;
     }
     return LunarCode(month, e - f);

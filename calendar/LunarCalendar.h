@@ -4,7 +4,7 @@
 
 namespace qorvane {
 
-// Lunar code of a Gregorian date of 1901-2050: month * 100 + day, negated for
+// Lunar code of a Gregorian date of 1900-2200: month * 100 + day, negated for
 // a leap month; 0 outside those years.
 int GregorianToLunar(std::chrono::year_month_day date);
 

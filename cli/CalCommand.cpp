@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/ArgumentChecks.h"
+#include "cli/CalendarRange.h"
 #include "cli/Commands.h"
 #include "cli/MonthGridText.h"
 
@@ -11,11 +12,6 @@ namespace qorvane::cli {
 namespace {
 
 using namespace std::chrono;
-
-// Years as `cal` takes them; the lunar lines exist for 1901-2050 only, the
-// Gregorian days, festivals, animal and sign for all of them.
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
 
 // The day whose animal and sign head a month: today in today's month, as the
 // calendar window selects it, else the first of the month.
@@ -41,7 +37,7 @@ int RunCal(const Arguments& arguments, CliContext& context) {
     PrintMonth({context.today.year(), context.today.month()}, context, colour);
     return 0;
   }
-  const year shownYear{ParseIntegerArgument(positionals[0], kFirstYear, kLastYear, "year")};
+  const year shownYear{ParseIntegerArgument(positionals[0], kCalendarFirstYear, kCalendarLastYear, "year")};
   if (positionals.size() == 2) {
     const unsigned shownMonth = static_cast<unsigned>(ParseIntegerArgument(positionals[1], 1, 12, "month"));
     PrintMonth(shownYear / month{shownMonth}, context, colour);

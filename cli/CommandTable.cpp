@@ -11,6 +11,7 @@ namespace {
 
 constexpr OptionDefinition kCalOptions[] = {{"no-color"}};
 constexpr OptionDefinition kLunarOptions[] = {{"tsv"}};
+constexpr OptionDefinition kTermsOptions[] = {{"tsv"}};
 constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"all-bytes"},
                                          {"max", true}, {"gbk"},         {"table"}};
 constexpr OptionDefinition kSignOptions[] = {{"section", true}};
@@ -26,11 +27,11 @@ constexpr std::string_view kCalHelp =
     "animal and the sign of today (in today's month) or of the first of the month.\n"
     "\n"
     "  (no argument)   this month\n"
-    "  YEAR            all twelve months of YEAR (1-9999)\n"
+    "  YEAR            all twelve months of YEAR (1900-2200)\n"
     "  YEAR MONTH      that month (MONTH 1-12)\n"
     "  --no-color      plain text even on a terminal\n"
     "\n"
-    "Lunar dates exist for 1901-2050. On a terminal, festivals, solar terms and\n"
+    "The calendar covers 1900-2200. On a terminal, festivals, solar terms and\n"
     "lunar month starts are coloured; output to a pipe or file, or with NO_COLOR\n"
     "set, is plain text.\n";
 
@@ -47,8 +48,21 @@ constexpr std::string_view kLunarHelp =
     "                  festival, Gregorian festival, animal, sign; a field is empty\n"
     "                  where nothing applies\n"
     "\n"
-    "The lunar code is month * 100 + day, negative in a leap month. Lunar dates\n"
-    "exist for 1901-2050; outside those years the lunar fields are empty.\n";
+    "The lunar code is month * 100 + day, negative in a leap month. The calendar\n"
+    "covers 1900-01-01 to 2200-12-31; a date outside it is a usage error.\n";
+
+constexpr std::string_view kTermsHelp =
+    "Usage: qorvane-cli terms [--tsv] [YEAR]\n"
+    "\n"
+    "Prints the 24 solar terms of YEAR (this year when none is given, 1900-2200),\n"
+    "from 小寒 to 冬至, each with its date, day of the week and Beijing time\n"
+    "(UTC+8) to the minute: the moment the Sun's apparent longitude reaches the\n"
+    "term's multiple of 15 degrees.\n"
+    "\n"
+    "  --tsv   one tab-separated line per term: DATE, HH:MM, name\n"
+    "\n"
+    "Times after 2100 rest on an extrapolated difference between atomic and\n"
+    "Earth-rotation time and may be off by a few minutes.\n";
 
 constexpr std::string_view kNumberHelp =
     "Usage: qorvane-cli number N\n"
@@ -122,7 +136,9 @@ constexpr std::array kCommands = {
     Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions, {}, {},
             RunCal},
     Command{"lunar", "lunar DATE | --tsv FROM TO", "the lunar date and festivals of days", kLunarHelp,
-            kLunarOptions, {}, {}, RunLunar},
+            kLunarOptions, {}, "a date lies outside 1900-2200", RunLunar},
+    Command{"terms", "terms [YEAR]", "the 24 solar terms of a year, to the minute", kTermsHelp, kTermsOptions, {},
+            "YEAR lies outside 1900-2200", RunTerms},
     Command{"number", "number N", "the 81-number fortune of a number", kNumberHelp, {}, {}, "N is no whole number",
             RunNumber},
     Command{"qq", "qq N", "the 81-number fortune of a QQ number", kQqHelp, {}, {}, "N is no whole number", RunQq},

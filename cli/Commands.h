@@ -7,6 +7,7 @@ namespace qorvane::cli {
 // The bodies of the commands; CommandTable.cpp names them and holds their help.
 int RunCal(const Arguments& arguments, CliContext& context);
 int RunLunar(const Arguments& arguments, CliContext& context);
+int RunTerms(const Arguments& arguments, CliContext& context);
 int RunNumber(const Arguments& arguments, CliContext& context);
 int RunQq(const Arguments& arguments, CliContext& context);
 int RunPhone(const Arguments& arguments, CliContext& context);

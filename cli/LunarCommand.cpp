@@ -8,6 +8,7 @@
 #include "calendar/LunarCalendar.h"
 #include "calendar/WeekdayNames.h"
 #include "cli/ArgumentChecks.h"
+#include "cli/CalendarRange.h"
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
 
@@ -101,13 +102,19 @@ void AppendTsvLine(std::string& line, year_month_day date) {
   line += '\n';
 }
 
+year_month_day InCalendar(const std::string& text, std::string_view what) {
+  const year_month_day date = ParseDateArgument(text, what);
+  ExpectInCalendarRange(date, text, what);
+  return date;
+}
+
 }  // namespace
 
 int RunLunar(const Arguments& arguments, CliContext& context) {
   if (arguments.Has("tsv")) {
     ExpectPositionals(arguments, 2, 2, "FROM TO");
-    const sys_days from{ParseDateArgument(arguments.Positionals()[0], "FROM date")};
-    const sys_days to{ParseDateArgument(arguments.Positionals()[1], "TO date")};
+    const sys_days from{InCalendar(arguments.Positionals()[0], "FROM date")};
+    const sys_days to{InCalendar(arguments.Positionals()[1], "TO date")};
     if (from > to) throw UsageError("FROM date comes after TO date");
     std::string line;
     for (sys_days d = from; d <= to; d += days{1}) {
@@ -118,7 +125,7 @@ int RunLunar(const Arguments& arguments, CliContext& context) {
     return 0;
   }
   ExpectPositionals(arguments, 1, 1, "DATE");
-  PrintDay(context.out, ParseDateArgument(arguments.Positionals()[0], "date"));
+  PrintDay(context.out, InCalendar(arguments.Positionals()[0], "date"));
   return 0;
 }
 

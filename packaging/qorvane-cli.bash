@@ -14,6 +14,7 @@
 declare -gA _qorvane_cli_options=(
   [cal]="--no-color"
   [lunar]="--tsv"
+  [terms]="--tsv"
   [number]=""
   [qq]=""
   [phone]=""

@@ -31,9 +31,10 @@ TEST(DayAnnotation, TheHighestRuleThatAppliesWins) {
         {2008y / 7 / 3, "六月", LunarMonthStart},
         {2008y / 2 / 8, "初二", LunarDay},
         {2050y / 12 / 31, "十八", LunarDay},
-        {2051y / 1 / 1, "元旦节", GregorianFestival},   // no lunar date after 2050
-        {1900y / 12 / 25, "圣诞节", GregorianFestival},
-        {2051y / 1 / 2, "", LunarDay},
+        {2201y / 1 / 1, "元旦节", GregorianFestival},   // no lunar date after 2200
+        {1899y / 12 / 25, "圣诞节", GregorianFestival},
+        {2201y / 1 / 2, "", LunarDay},
+        {2051y / 1 / 2, "二十", LunarDay},
     };
     for (const AnnotationCase& c : cases) {
         const DayAnnotation annotation = DayAnnotationOf(c.date);

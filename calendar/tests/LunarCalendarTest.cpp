@@ -34,13 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
     TableEdges, LunarDateTest,
     testing::Values(
         // the first day of the table, the first lunar New Year, the last day
+        LunarCase{1900y / 1 / 1, 1201, "腊月", "初一"},
+        LunarCase{1900y / 1 / 30, 1230, "腊月", "三十"},
+        LunarCase{1900y / 1 / 31, 101, "正月", "初一"},
+        LunarCase{2200y / 12 / 31, 1125, "冬月", "廿五"},
+        // where the older tables began and ended
         LunarCase{1901y / 1 / 1, 1111, "冬月", "十一"},
-        LunarCase{1901y / 2 / 18, 1230, "腊月", "三十"},
         LunarCase{1901y / 2 / 19, 101, "正月", "初一"},
         LunarCase{2050y / 12 / 31, 1118, "冬月", "十八"},
+        LunarCase{2051y / 1 / 1, 1119, "冬月", "十九"},
         // outside the table there is no lunar date
-        LunarCase{1900y / 12 / 31, 0, "", ""},
-        LunarCase{2051y / 1 / 1, 0, "", ""},
+        LunarCase{1899y / 12 / 31, 0, "", ""},
+        LunarCase{2201y / 1 / 1, 0, "", ""},
         LunarCase{1600y / 6 / 15, 0, "", ""},
         LunarCase{9999y / 12 / 31, 0, "", ""}));
 
@@ -99,9 +104,10 @@ TEST_P(LunarNewYearTest, FollowsTheLastDayOfTheTwelfthMonth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PublishedDates, LunarNewYearTest,
-                         testing::Values(1901y / 2 / 19, 1949y / 1 / 29, 1972y / 2 / 15, 2000y / 2 / 5,
-                                         2008y / 2 / 7, 2020y / 1 / 25, 2024y / 2 / 10, 2034y / 2 / 19,
-                                         2050y / 1 / 23));
+                         testing::Values(1900y / 1 / 31, 1901y / 2 / 19, 1916y / 2 / 3, 1949y / 1 / 29,
+                                         1972y / 2 / 15, 2000y / 2 / 5, 2008y / 2 / 7, 2020y / 1 / 25,
+                                         2024y / 2 / 10, 2026y / 2 / 17, 2034y / 2 / 19, 2050y / 1 / 23,
+                                         2051y / 2 / 11, 2100y / 2 / 9));
 
 TEST(LunarCalendar, RejectsDatesThatDoNotExist) {
     EXPECT_EQ(GregorianToLunar(2009y / 2 / 29), 0);
@@ -119,9 +125,9 @@ bool IsNextMonth(int month, int next) {
 }
 
 TEST(LunarCalendar, EveryDayOfTheTableFollowsFromThePreviousOne) {
-    int previous = GregorianToLunar(1901y / 1 / 1);
+    int previous = GregorianToLunar(1900y / 1 / 1);
     int daysInMonth = 1;
-    for (sys_days day = sys_days{1901y / 1 / 2}; day <= sys_days{2050y / 12 / 31}; day += days{1}) {
+    for (sys_days day = sys_days{1900y / 1 / 2}; day <= sys_days{2200y / 12 / 31}; day += days{1}) {
         const year_month_day date{day};
         const int code = GregorianToLunar(date);
         const int previousMonth = previous / 100;
@@ -147,7 +153,7 @@ TEST(LunarCalendar, EveryDayOfTheTableFollowsFromThePreviousOne) {
 TEST(LunarCalendar, EveryLunarYearHasTwelveOrThirteenMonths) {
     int monthsThisYear = 0;
     int leapMonthsThisYear = 0;
-    for (sys_days day = sys_days{1901y / 2 / 19}; day <= sys_days{2050y / 12 / 31}; day += days{1}) {
+    for (sys_days day = sys_days{1900y / 1 / 31}; day <= sys_days{2200y / 12 / 31}; day += days{1}) {
         const year_month_day date{day};
         const int code = GregorianToLunar(date);
         if (std::abs(code) % 100 != 1) continue;

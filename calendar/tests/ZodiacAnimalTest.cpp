@@ -22,7 +22,11 @@ TEST(ZodiacAnimal, ChangesAtTheLunarNewYear) {
         {2034y / 1 / 1, "丑牛"},   // the leap 冬月 of the year of the ox
         {2034y / 2 / 18, "丑牛"},  {2034y / 2 / 19, "寅虎"},
         {1901y / 1 / 1, "子鼠"},   // 1900 was the year of the rat
+        {1900y / 1 / 30, "亥猪"},  {1900y / 1 / 31, "子鼠"},
         {2050y / 1 / 22, "巳蛇"},  {2050y / 1 / 23, "午马"},
+        {2051y / 1 / 1, "午马"},   // still the lunar year of the horse
+        {2051y / 2 / 10, "午马"},  {2051y / 2 / 11, "未羊"},
+        {2200y / 2 / 14, "亥猪"},  {2200y / 2 / 15, "子鼠"},
     };
     for (const AnimalCase& c : cases) EXPECT_EQ(ZodiacAnimal(c.date), c.animal) << DateText(c.date);
 }
@@ -38,8 +42,8 @@ TEST(ZodiacAnimal, FollowsTheGregorianYearOutsideJanuaryToMarch) {
 }
 
 TEST(ZodiacAnimal, OutsideTheTableGoesByTheGregorianYear) {
-    EXPECT_EQ(ZodiacAnimal(1900y / 1 / 15), "子鼠");
-    EXPECT_EQ(ZodiacAnimal(2051y / 1 / 15), "未羊");
+    EXPECT_EQ(ZodiacAnimal(1899y / 1 / 15), "亥猪");
+    EXPECT_EQ(ZodiacAnimal(2201y / 1 / 15), "丑牛");
     EXPECT_EQ(ZodiacAnimal(1800y / 6 / 1), "申猴");
 }
 

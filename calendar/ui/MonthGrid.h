@@ -1,11 +1,13 @@
 #pragma once
 #include <chrono>
 
+#include "calendar/LunarYearTable.h"
+
 namespace qorvane {
 
 // The years the calendar's tables cover; the spinners and the keys keep to them.
-inline constexpr int kCalendarFirstYear = 1901;
-inline constexpr int kCalendarLastYear = 2050;
+inline constexpr int kCalendarFirstYear = LunarTableFirstYear;
+inline constexpr int kCalendarLastYear = LunarTableLastYear;
 
 // Days of a Gregorian month; February has 29 in a Gregorian leap year.
 int MonthLength(int year, unsigned month);
@@ -19,7 +21,7 @@ std::chrono::year_month_day ClampedDate(int year, unsigned month, unsigned day);
 // day d of the month lies in cell FirstCellOfMonth + d - 1.
 int FirstCellOfMonth(int year, unsigned month);
 
-// The steps of the calendar's keys. Each lands inside 1901-2050: a step past
+// The steps of the calendar's keys. Each lands inside those years: a step past
 // either end stops at it, and a step from a date outside those years (a
 // clock set far off) comes to the nearest end.
 // `days` days on from `from` (the arrow keys: a day or a week).

@@ -318,6 +318,14 @@ bool TFRM_Date::FillCell(int cell, year_month_day cellDate, bool selected, bool 
   dayLabel->setTag(day);
   lunarLabel->setTag(day);
 
+  // A term's hour and minute have no room in the grid: the cell tells them
+  // on hovering and to a screen reader.
+  const QString termTime = Utf8(SolarTermWithTime(cellDate));
+  for (CellLabel* label : {dayLabel, lunarLabel}) {
+    label->setToolTip(termTime);
+    label->setAccessibleDescription(termTime);
+  }
+
   const LunarLine line = LunarLineOf(cellDate);
   lunarLabel->setText(Utf8(line.text));
   SetFontColour(lunarLabel, QColor(line.colour.red, line.colour.green, line.colour.blue));

@@ -16,7 +16,7 @@ class ClickableLabel;
 class ShapeBox;
 class UpDownSpinner;
 
-// The perpetual month calendar: one Gregorian month of 1901-2050 as a grid of
+// The perpetual month calendar: one Gregorian month of 1900-2200 as a grid of
 // days, each with its lunar date, solar term or festival underneath, with the
 // zodiac animal and the Western sign of the selected day. The texts come from
 // the calendar core; this window owns only the layout, the state and the

@@ -143,12 +143,16 @@ TEST(CalCommand, AMonthOfThirtyOneDaysFromASaturdayTakesSixWeeks) {
   EXPECT_EQ(february.weeks, 4);
 }
 
-TEST(CalCommand, AfterTwentyFiftyOnlyTheGregorianFestivalsRemain) {
-  const MonthGrid grid = RunMonth({"cal", "2051", "1"});
-  EXPECT_EQ(grid.columnOfDay.size(), 31u);
-  for (const auto& [day, lunar] : grid.lunarOfDay) EXPECT_EQ(lunar, day == 1 ? "元旦节" : "") << day;
-  const MonthGrid last = RunMonth({"cal", "2050", "12"});
-  EXPECT_EQ(last.lunarOfDay.at(31), "十八");
+TEST(CalCommand, CoversNineteenHundredToTwentyTwoHundred) {
+  const MonthGrid first = RunMonth({"cal", "1900", "1"});
+  EXPECT_EQ(first.lunarOfDay.at(1), "元旦节");
+  EXPECT_EQ(first.lunarOfDay.at(2), "初二");
+  EXPECT_EQ(first.lunarOfDay.at(31), "春节");
+  const MonthGrid pastTheOldTables = RunMonth({"cal", "2051", "1"});
+  EXPECT_EQ(pastTheOldTables.lunarOfDay.at(2), "二十");
+  const MonthGrid last = RunMonth({"cal", "2200", "12"});
+  EXPECT_EQ(last.lunarOfDay.at(22), "冬至");
+  EXPECT_EQ(last.lunarOfDay.at(31), "廿五");
 }
 
 TEST(CalCommand, AYearAloneShowsItsTwelveMonthsEachHeadedByItsFirstDay) {

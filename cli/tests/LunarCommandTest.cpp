@@ -34,28 +34,39 @@ TEST(LunarCommand, ShowsEveryAnnotationThatApplies) {
                           "公历节日：父亲节", "生肖：丑牛", "星座：双子座"));
 }
 
-TEST(LunarCommand, ADayOutsideTheLunarTablesHasOnlyItsGregorianFacts) {
-  EXPECT_THAT(Lines(RunCli({"lunar", "1900-12-25"}).out),
-              ElementsAre("公历：1900-12-25 星期二", "农历代码：0", "公历节日：圣诞节", "生肖：子鼠", "星座：摩羯座"));
+TEST(LunarCommand, TheZodiacAnimalFollowsTheLunarYearPastTheOldTables) {
+  // The lunar year of the horse (庚午) runs to 10 February 2051.
+  EXPECT_THAT(Lines(RunCli({"lunar", "2051-01-01"}).out),
+              ElementsAre("公历：2051-01-01 星期日", "农历：冬月十九", "农历代码：1119", "公历节日：元旦节",
+                          "生肖：午马", "星座：摩羯座"));
 }
 
-TEST(LunarCommand, TsvLeavesTheLunarFieldsEmptyAfterTwentyFifty) {
-  const CliResult result = RunCli({"lunar", "--tsv", "2050-12-30", "2051-01-01"});
+TEST(LunarCommand, TsvRunsToTheLastDayOfTheCalendar) {
+  const CliResult result = RunCli({"lunar", "--tsv", "2200-12-30", "2200-12-31"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
-            "2050-12-30\t1117\t冬月\t十七\t\t\t\t午马\t摩羯座\n"
-            "2050-12-31\t1118\t冬月\t十八\t\t\t\t午马\t摩羯座\n"
-            "2051-01-01\t\t\t\t\t\t元旦节\t未羊\t摩羯座\n");
+            "2200-12-30\t1124\t冬月\t廿四\t\t\t\t子鼠\t摩羯座\n"
+            "2200-12-31\t1125\t冬月\t廿五\t\t\t\t子鼠\t摩羯座\n");
 }
 
-// The whole range of the lunar tables in one run, checked as a script would:
+TEST(LunarCommand, ADateOutsideTheCalendarIsAUsageErrorThatNamesTheRange) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"lunar", "1899-12-31"}, {"lunar", "2201-01-01"}, {"lunar", "--tsv", "2200-12-30", "2201-01-01"}}) {
+    const CliResult result = RunCli(arguments);
+    EXPECT_EQ(result.status, 2) << arguments.back();
+    EXPECT_THAT(result.err, ::testing::HasSubstr("1900-01-01 to 2200-12-31")) << arguments.back();
+    EXPECT_EQ(result.out, "") << arguments.back();
+  }
+}
+
+// The whole range of the calendar in one run, checked as a script would:
 // every day once, nine fields, and lunar codes that follow each other.
-TEST(LunarCommand, TsvCoversNineteenOhOneToTwentyFiftyDayByDay) {
-  const CliResult result = RunCli({"lunar", "--tsv", "1901-01-01", "2050-12-31"});
+TEST(LunarCommand, TsvCoversNineteenHundredToTwentyTwoHundredDayByDay) {
+  const CliResult result = RunCli({"lunar", "--tsv", "1900-01-01", "2200-12-31"});
   ASSERT_EQ(result.status, 0);
   const std::vector<std::string> lines = Lines(result.out);
-  ASSERT_EQ(lines.size(), 54787u);
-  EXPECT_EQ(lines.front().substr(0, 15), "1901-01-01\t1111");
+  ASSERT_EQ(lines.size(), 109938u);
+  EXPECT_EQ(lines.front().substr(0, 15), "1900-01-01\t1201");
   int previousCode = 0;
   int newYears = 0;
   for (const std::string& line : lines) {
@@ -77,7 +88,7 @@ TEST(LunarCommand, TsvCoversNineteenOhOneToTwentyFiftyDayByDay) {
     EXPECT_FALSE(fields[7].empty() || fields[8].empty()) << line;
     previousCode = code;
   }
-  EXPECT_EQ(newYears, 150);  // one lunar New Year in every Gregorian year
+  EXPECT_EQ(newYears, 301);  // one lunar New Year in every Gregorian year
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ TEST_F(CalendarAccessibilityTest, ADayIsNamedByItsFullReadingAfterAMonthChange) 
   EXPECT_EQ(Name(dialog().DayCells[cellOf7February]), "2009年2月12日 星期四 正月十八");
 }
 
+// A solar term's hour and minute have no room in the grid: the day's cell
+// gives them on hovering and as its description.
+TEST_F(CalendarAccessibilityTest, ADayWithASolarTermTellsTheTermsTime) {
+  Open(Date(2026, 12, 1));
+  EXPECT_EQ(DayCell(22)->text(QAccessible::Description), "冬至 04:50");
+  EXPECT_EQ(dialog().DayCells[CellOfDay(22)]->toolTip(), "冬至 04:50");
+  EXPECT_EQ(dialog().LunarCells[CellOfDay(22)]->toolTip(), "冬至 04:50");
+  EXPECT_EQ(DayCell(21)->text(QAccessible::Description), "");
+  EXPECT_EQ(dialog().DayCells[CellOfDay(21)]->toolTip(), "");
+  // After a step the labels tell the new month's terms, and no old ones.
+  StepDown(dialog().UpDown2);  // November 2026: 立冬 on the 7th, 小雪 on the 22nd
+  EXPECT_EQ(dialog().DayCells[CellOfDay(7)]->toolTip(), "立冬 17:52");
+  EXPECT_EQ(dialog().DayCells[CellOfDay(21)]->toolTip(), "");
+  EXPECT_EQ(DayCell(22)->text(QAccessible::Description), "小雪 15:23");
+}
+
 TEST_F(CalendarAccessibilityTest, OnlyTheSelectedDayIsMarkedSelected) {
   Open(Date(2008, 1, 31));
   EXPECT_EQ(SelectedDays(), std::vector<int>{31});
@@ -92,13 +108,13 @@ TEST_F(CalendarAccessibilityTest, ASpinnerSetByAnAssistiveToolRedrawsAndStaysInR
   Open(Date(2008, 2, 6));
   QAccessibleValueInterface* year = Accessible(dialog().UpDown1)->valueInterface();
   ASSERT_NE(year, nullptr);
-  EXPECT_EQ(year->minimumValue().toInt(), 1901);
-  EXPECT_EQ(year->maximumValue().toInt(), 2050);
+  EXPECT_EQ(year->minimumValue().toInt(), 1900);
+  EXPECT_EQ(year->maximumValue().toInt(), 2200);
   year->setCurrentValue(2009);
   EXPECT_EQ(dialog().Label1->text(), "2009");
   EXPECT_EQ(Name(dialog().Label1), "2009年，单击改变年份");
   year->setCurrentValue(3000);
-  EXPECT_EQ(dialog().Label1->text(), "2050");
+  EXPECT_EQ(dialog().Label1->text(), "2200");
   QAccessibleActionInterface* month = Accessible(dialog().UpDown2)->actionInterface();
   ASSERT_NE(month, nullptr);
   month->doAction(QAccessibleActionInterface::increaseAction());

@@ -40,7 +40,7 @@ TEST_P(MonthShapeTest, ShowsEveryDayOfTheMonthInItsWeekdayColumnAndNothingElse) 
     EXPECT_EQ(dialog().DayCells[cell]->tag(), day);
     EXPECT_EQ(dialog().LunarCells[cell]->tag(), day);
     EXPECT_EQ(FontColour(dialog().DayCells[cell]), kBlack);
-    // Inside 1901-2050 every day has a line under it.
+    // Inside 1900-2200 every day has a line under it.
     EXPECT_FALSE(dialog().LunarCells[cell]->text().isEmpty());
   }
 }
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MonthShape{2009, 6, 2, 30},   // holds a leap lunar month
                       MonthShape{2008, 8, 6, 31},   //
                       MonthShape{2001, 10, 2, 31},  //
-                      MonthShape{2050, 12, 5, 31},  // the last month the calendar knows
-                      MonthShape{1901, 1, 3, 31}),  // the first
+                      MonthShape{2200, 12, 2, 31},  // the last month the calendar knows
+                      MonthShape{1900, 1, 2, 31}),  // the first
     [](const auto& info) {
       return std::to_string(info.param.year) + "_" + std::to_string(info.param.month);
     });
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         DayLine{2008, 8, 31, "八月", kRed, "first day of a regular month"},
         DayLine{2001, 10, 1, "中秋节", kOrange, "the lunar festival wins over 国庆节"},
         DayLine{2014, 3, 31, "三月", kRed, "the 37th cell"},
-        DayLine{2050, 12, 31, "十八", kLunarGreen, "the last day the calendar knows"},
-        DayLine{2050, 12, 22, "冬至", kTermBlue, "the last solar term"}),
+        DayLine{2200, 12, 31, "廿五", kLunarGreen, "the last day the calendar knows"},
+        DayLine{2200, 12, 22, "冬至", kTermBlue, "the last solar term"}),
     [](const auto& info) {
       return std::to_string(info.param.year) + "_" + std::to_string(info.param.month) + "_" +
              std::to_string(info.param.day);
@@ -192,7 +192,7 @@ TEST_P(TodayOutsideTheTablesTest, ShowsTheGregorianMonthWithOnlyItsGregorianFest
 
 INSTANTIATE_TEST_SUITE_P(
     FarDates, TodayOutsideTheTablesTest,
-    ::testing::Values(FarToday{2060, 8, 15, 1, "建军节", "辰龙", "狮子座"},
+    ::testing::Values(FarToday{2260, 8, 15, 1, "建军节", "子鼠", "狮子座"},
                       FarToday{1899, 12, 30, 25, "圣诞节", "亥猪", "摩羯座"}),
     [](const auto& info) { return std::to_string(info.param.year); });
 

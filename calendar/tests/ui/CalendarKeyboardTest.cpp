@@ -84,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"UpAWeekIntoJanuary", Date(2008, 2, 3), Qt::Key_Up, "2008", "1", 27},
                       ArrowCase{"DownAWeekIntoTheNextYear", Date(2008, 12, 28), Qt::Key_Down, "2009", "1", 4},
                       ArrowCase{"DownAWeek", Date(2008, 2, 6), Qt::Key_Down, "2008", "2", 13},
-                      ArrowCase{"LeftStopsAtTheFirstDay", Date(1901, 1, 1), Qt::Key_Left, "1901", "1", 1},
-                      ArrowCase{"UpStopsAtTheFirstDay", Date(1901, 1, 5), Qt::Key_Up, "1901", "1", 1},
-                      ArrowCase{"RightStopsAtTheLastDay", Date(2050, 12, 31), Qt::Key_Right, "2050", "12", 31},
-                      ArrowCase{"DownStopsAtTheLastDay", Date(2050, 12, 28), Qt::Key_Down, "2050", "12", 31},
-                      ArrowCase{"FromAClockFarOffIntoTheTables", Date(2060, 10, 15), Qt::Key_Left, "2050", "12",
+                      ArrowCase{"LeftStopsAtTheFirstDay", Date(1900, 1, 1), Qt::Key_Left, "1900", "1", 1},
+                      ArrowCase{"UpStopsAtTheFirstDay", Date(1900, 1, 5), Qt::Key_Up, "1900", "1", 1},
+                      ArrowCase{"RightStopsAtTheLastDay", Date(2200, 12, 31), Qt::Key_Right, "2200", "12", 31},
+                      ArrowCase{"DownStopsAtTheLastDay", Date(2200, 12, 28), Qt::Key_Down, "2200", "12", 31},
+                      ArrowCase{"FromAClockFarOffIntoTheTables", Date(2260, 10, 15), Qt::Key_Left, "2200", "12",
                                 31}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -145,10 +145,10 @@ TEST_P(PageEndTest, StepsPastTheEndOfTheTablesStayWhereTheyAre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, PageEndTest,
-    ::testing::Values(PageEnd{"MonthBeforeJanuary1901", Date(1901, 1, 20), Qt::Key_PageUp, Qt::NoModifier},
-                      PageEnd{"MonthAfterDecember2050", Date(2050, 12, 20), Qt::Key_PageDown, Qt::NoModifier},
-                      PageEnd{"YearBefore1901KeepsTheMonth", Date(1901, 5, 10), Qt::Key_PageUp, Qt::ControlModifier},
-                      PageEnd{"YearAfter2050KeepsTheMonth", Date(2050, 5, 10), Qt::Key_PageDown,
+    ::testing::Values(PageEnd{"MonthBeforeJanuary1900", Date(1900, 1, 20), Qt::Key_PageUp, Qt::NoModifier},
+                      PageEnd{"MonthAfterDecember2200", Date(2200, 12, 20), Qt::Key_PageDown, Qt::NoModifier},
+                      PageEnd{"YearBefore1900KeepsTheMonth", Date(1900, 5, 10), Qt::Key_PageUp, Qt::ControlModifier},
+                      PageEnd{"YearAfter2200KeepsTheMonth", Date(2200, 5, 10), Qt::Key_PageDown,
                               Qt::ControlModifier}),
     [](const auto& info) { return std::string(info.param.name); });
 

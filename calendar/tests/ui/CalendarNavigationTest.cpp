@@ -11,8 +11,8 @@ TEST_F(CalendarDialogTest, SpinnersStartOnTodaysYearAndMonthAndBothAreShown) {
   Open(Date(2008, 2, 6));
   EXPECT_EQ(dialog().UpDown1->position(), 2008);
   EXPECT_EQ(dialog().UpDown2->position(), 2);
-  EXPECT_EQ(dialog().UpDown1->minimum(), 1901);
-  EXPECT_EQ(dialog().UpDown1->maximum(), 2050);
+  EXPECT_EQ(dialog().UpDown1->minimum(), 1900);
+  EXPECT_EQ(dialog().UpDown1->maximum(), 2200);
   EXPECT_EQ(dialog().UpDown2->minimum(), 1);
   EXPECT_EQ(dialog().UpDown2->maximum(), 12);
   EXPECT_TRUE(dialog().UpDown1->isVisible());
@@ -82,8 +82,8 @@ TEST_P(SpinnerLimitTest, StepPastTheEndOfTheRangeStaysAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, SpinnerLimitTest,
-    ::testing::Values(SpinnerLimit{"YearAbove2050", 2050, 12, true, true, "2050", "12"},
-                      SpinnerLimit{"YearBelow1901", 1901, 1, true, false, "1901", "1"},
+    ::testing::Values(SpinnerLimit{"YearAbove2200", 2200, 12, true, true, "2200", "12"},
+                      SpinnerLimit{"YearBelow1900", 1900, 1, true, false, "1900", "1"},
                       SpinnerLimit{"MonthAbove12KeepsTheYear", 2008, 12, false, true, "2008", "12"},
                       SpinnerLimit{"MonthBelow1KeepsTheYear", 2008, 1, false, false, "2008", "1"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -165,16 +165,16 @@ TEST_F(CalendarDialogTest, TodayAsksTheClockAgain) {
 }
 
 TEST_F(CalendarDialogTest, TodayOutsideTheTablesCanStillBeSteppedFrom) {
-  Open(Date(2060, 10, 15));
-  // The spinner holds the nearest year it knows; the grid shows 2060.
-  EXPECT_EQ(dialog().UpDown1->position(), 2050);
-  EXPECT_EQ(dialog().Label1->text(), "2060");
-  StepUp(dialog().UpDown2);  // November 2060: only the Gregorian festivals
-  EXPECT_EQ(dialog().Label1->text(), "2060");
+  Open(Date(2260, 10, 15));
+  // The spinner holds the nearest year it knows; the grid shows 2260.
+  EXPECT_EQ(dialog().UpDown1->position(), 2200);
+  EXPECT_EQ(dialog().Label1->text(), "2260");
+  StepUp(dialog().UpDown2);  // November 2260: only the Gregorian festivals
+  EXPECT_EQ(dialog().Label1->text(), "2260");
   EXPECT_EQ(LunarText(8), "记者日");
   EXPECT_EQ(LunarText(9), "");
   StepDown(dialog().UpDown1);  // into the years the calendar knows
-  EXPECT_EQ(dialog().Label1->text(), "2049");
+  EXPECT_EQ(dialog().Label1->text(), "2199");
   EXPECT_EQ(dialog().Label17->text(), "11");
   EXPECT_FALSE(LunarText(9).isEmpty());
 }

@@ -18,7 +18,7 @@ TEST(MonthLength, FollowsTheGregorianLeapRule) {
     int length;
   };
   for (const Case& c : {Case{2008, 2, 29}, Case{2009, 2, 28}, Case{1900, 2, 28}, Case{2000, 2, 29},
-                        Case{2050, 2, 28}, Case{2008, 4, 30}, Case{2008, 12, 31}, Case{2008, 1, 31}}) {
+                        Case{2200, 2, 28}, Case{2008, 4, 30}, Case{2008, 12, 31}, Case{2008, 1, 31}}) {
     EXPECT_EQ(MonthLength(c.year, c.month), c.length) << c.year << "-" << c.month;
   }
 }
@@ -38,7 +38,7 @@ TEST(FirstCellOfMonth, IsTheWeekdayOfTheFirstCountedFromSunday) {
   EXPECT_EQ(FirstCellOfMonth(1899, 12), 6);  // Friday, before the calendar's years
 }
 
-// The keys' steps: across months and years, and never out of 1901-2050.
+// The keys' steps: across months and years, and never out of 1900-2200.
 TEST(KeySteps, DayStepsCrossMonthsAndStopAtTheEndsOfTheTables) {
   struct Case {
     std::chrono::year_month_day from;
@@ -51,11 +51,11 @@ TEST(KeySteps, DayStepsCrossMonthsAndStopAtTheEndsOfTheTables) {
       {year{2008} / 3 / 1, -1, year{2008} / 2 / 29},
       {year{2008} / 2 / 3, -7, year{2008} / 1 / 27},
       {year{2008} / 12 / 28, +7, year{2009} / 1 / 4},
-      {year{1901} / 1 / 1, -1, year{1901} / 1 / 1},
-      {year{1901} / 1 / 5, -7, year{1901} / 1 / 1},
-      {year{2050} / 12 / 31, +1, year{2050} / 12 / 31},
-      {year{2050} / 12 / 28, +7, year{2050} / 12 / 31},
-      {year{2060} / 10 / 15, -1, year{2050} / 12 / 31},  // a clock far off
+      {year{1900} / 1 / 1, -1, year{1900} / 1 / 1},
+      {year{1900} / 1 / 5, -7, year{1900} / 1 / 1},
+      {year{2200} / 12 / 31, +1, year{2200} / 12 / 31},
+      {year{2200} / 12 / 28, +7, year{2200} / 12 / 31},
+      {year{2260} / 10 / 15, -1, year{2200} / 12 / 31},  // a clock far off
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DayStepped(c.from, c.days), c.to)
@@ -68,15 +68,15 @@ TEST(KeySteps, MonthAndYearStepsCrossTheTurnOfTheYearAndStopAtTheEnds) {
   EXPECT_EQ(MonthStepped(2008, 12, +1), year{2009} / month{1});
   EXPECT_EQ(MonthStepped(2008, 1, -1), year{2007} / month{12});
   EXPECT_EQ(MonthStepped(2008, 2, +12), year{2009} / month{2});
-  EXPECT_EQ(MonthStepped(1901, 1, -1), year{1901} / month{1});
-  EXPECT_EQ(MonthStepped(2050, 12, +1), year{2050} / month{12});
-  EXPECT_EQ(MonthStepped(2060, 10, -1), year{2050} / month{12});
-  EXPECT_EQ(MonthStepped(1890, 3, +1), year{1901} / month{1});
+  EXPECT_EQ(MonthStepped(1900, 1, -1), year{1900} / month{1});
+  EXPECT_EQ(MonthStepped(2200, 12, +1), year{2200} / month{12});
+  EXPECT_EQ(MonthStepped(2260, 10, -1), year{2200} / month{12});
+  EXPECT_EQ(MonthStepped(1890, 3, +1), year{1900} / month{1});
 
   EXPECT_EQ(YearStepped(2008, +1), 2009);
-  EXPECT_EQ(YearStepped(1901, -1), 1901);
-  EXPECT_EQ(YearStepped(2050, +1), 2050);
-  EXPECT_EQ(YearStepped(2060, -1), 2050);
+  EXPECT_EQ(YearStepped(1900, -1), 1900);
+  EXPECT_EQ(YearStepped(2200, +1), 2200);
+  EXPECT_EQ(YearStepped(2260, -1), 2200);
 }
 
 }  // namespace

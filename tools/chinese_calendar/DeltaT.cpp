@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
-namespace solar_terms {
+namespace chinese_calendar {
 
 double DeltaTSeconds(double y) {
-    if (y < 1900.0 || y >= 2150.0) throw std::out_of_range("no Delta T model for this year");
+    if (y < 1860.0 || y >= 2300.0) throw std::out_of_range("no Delta T model for this year");
+    if (y < 1900.0) {
+        const double t = y - 1860.0;
+        return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t - 0.0004473624 * t * t * t * t +
+               t * t * t * t * t / 233174.0;
+    }
     if (y < 1920.0) {
         const double t = y - 1900.0;
         return -2.79 + 1.494119 * t - 0.0598939 * t * t + 0.0061966 * t * t * t - 0.000197 * t * t * t * t;
@@ -32,7 +37,8 @@ double DeltaTSeconds(double y) {
         return 62.92 + 0.32217 * t + 0.005589 * t * t;
     }
     const double u = (y - 1820.0) / 100.0;
-    return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - y);
+    if (y < 2150.0) return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - y);
+    return -20.0 + 32.0 * u * u;
 }
 
-}  // namespace solar_terms
+}  // namespace chinese_calendar
