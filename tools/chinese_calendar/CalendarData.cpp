@@ -28,15 +28,16 @@ CalendarData ComputeCalendar() {
         }
 
     data.newMoons = NewMoons(sys_days{year{FirstYear - 2} / November / 1}, sys_days{year{LastYear + 2} / December / 31});
-    FollowIssuedCalendars(data.newMoons);
     std::vector<sys_days> starts;
     for (const Moment& moon : data.newMoons) starts.push_back(moon.day);
+    FollowIssuedCalendars(data.newMoons, starts);
     data.months = NumberMonths(starts, principal);
-    // Keep the instants of the numbered months only, index for index.
-    const auto first = std::find_if(data.newMoons.begin(), data.newMoons.end(),
-                                    [&](const Moment& m) { return m.day == data.months.front().start; });
-    data.newMoons.erase(data.newMoons.begin(), first);
+    // Keep the instants of the numbered months only, index for index, and
+    // the first day after the last of them.
+    const auto first = std::find(starts.begin(), starts.end(), data.months.front().start) - starts.begin();
+    data.newMoons.erase(data.newMoons.begin(), data.newMoons.begin() + first);
     data.newMoons.resize(data.months.size() + 1);
+    data.end = starts[static_cast<std::size_t>(first) + data.months.size()];
 
     // Drop the terms of the years only used for numbering.
     data.terms.erase(data.terms.begin(), data.terms.begin() + 2);
@@ -49,13 +50,13 @@ CalendarData ComputeCalendar() {
 std::size_t MonthIndexOf(const CalendarData& data, sys_days day) {
     const auto after = std::upper_bound(data.months.begin(), data.months.end(), day,
                                         [](sys_days d, const LunarMonth& m) { return d < m.start; });
-    if (after == data.months.begin() || day >= data.newMoons[data.months.size()].day)
+    if (after == data.months.begin() || day >= data.end)
         throw std::out_of_range("a day outside the numbered months");
     return static_cast<std::size_t>(after - data.months.begin()) - 1;
 }
 
 int MonthLength(const CalendarData& data, std::size_t k) {
-    const sys_days end = k + 1 < data.months.size() ? data.months[k + 1].start : data.newMoons[k + 1].day;
+    const sys_days end = k + 1 < data.months.size() ? data.months[k + 1].start : data.end;
     return (end - data.months[k].start).count();
 }
 

@@ -16,7 +16,8 @@ inline constexpr int LastYear = 2200;
 // year, term i of year Y at terms[Y - FirstYear][i].
 struct CalendarData {
     std::vector<LunarMonth> months;
-    std::vector<Moment> newMoons;  // the month starts, with their instants
+    std::vector<Moment> newMoons;  // the new moon of each month, index for index
+    std::chrono::sys_days end;     // the first day after the last month
     std::vector<std::array<Moment, 24>> terms;
 };
 

@@ -109,7 +109,9 @@ void WriteMonthList(const std::filesystem::path& path, const CalendarData& data)
         const LunarMonth& month = data.months[k];
         if (month.start + days{MonthLength(data, k)} <= first || month.start > last) continue;
         out << DayText(month.start) << '\t' << MonthName(month) << '\t' << MonthLength(data, k) << '\t'
-            << ClockText(data.newMoons[k]) << '\t' << month.principalTerms << '\n';
+            << ClockText(data.newMoons[k]);
+        if (data.newMoons[k].day != month.start) out << " on " << DayText(data.newMoons[k].day);
+        out << '\t' << month.principalTerms << '\n';
     }
 }
 
@@ -125,9 +127,11 @@ void WriteReport(const std::filesystem::path& path, const CalendarData& data) {
     for (std::size_t k = 0; k < data.months.size(); ++k) {
         const Moment& moon = data.newMoons[k];
         if (moon.day < first || moon.day > last || MinutesFromMidnight(moon) >= NearMidnightMinutes) continue;
-        std::snprintf(line, sizeof line, "%s %s new moon, %s初一 (%.1f min from midnight)\n", DayText(moon.day).c_str(),
+        std::snprintf(line, sizeof line, "%s %s new moon, %s初一 (%.1f min from midnight)", DayText(moon.day).c_str(),
                       ClockText(moon), MonthName(data.months[k]).c_str(), MinutesFromMidnight(moon));
         out << line;
+        if (moon.day != data.months[k].start) out << "; the calendar issued that year begins it on " << DayText(data.months[k].start);
+        out << '\n';
     }
 
     out << "\n# Solar terms within 10 minutes of midnight; * marks a principal term (中气).\n";

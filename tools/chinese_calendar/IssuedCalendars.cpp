@@ -29,14 +29,14 @@ constexpr double LocalMeanTimeLagMinutes = 14.0 + 20.0 / 60.0;  // UTC+8 minus U
 
 }  // namespace
 
-void FollowIssuedCalendars(std::vector<Moment>& newMoons) {
+void FollowIssuedCalendars(const std::vector<Moment>& newMoons, std::vector<sys_days>& monthStarts) {
     for (const year_month_day issued : IssuedFirstDays) {
         const sys_days computed = sys_days{issued} + days{1};
         const auto moon = std::find_if(newMoons.begin(), newMoons.end(),
                                        [&](const Moment& m) { return m.day == computed; });
         if (moon == newMoons.end() || MinutesFromMidnight(*moon) >= LocalMeanTimeLagMinutes)
             throw std::runtime_error("an issued calendar's month is not a new moon just after midnight");
-        moon->day = sys_days{issued};
+        monthStarts[static_cast<std::size_t>(moon - newMoons.begin())] = sys_days{issued};
     }
 }
 
