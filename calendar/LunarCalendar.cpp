@@ -28,14 +28,20 @@ struct LunarWindow {
     // Length in days of month k of the window (bit 15 is the first month).
     int Length(int k) const { return (lengthBits >> (15 - k)) & 1u ? 30 : 29; }
 
-    // The month after `month` (negative for a leap month): after 腊月 comes
-    // 正月, and the leap month follows its regular month once the walk has
-    // passed 正月, since it belongs to the lunar year that begins in this
-    // Gregorian year. A window that opens in 冬月 can hold a leap 冬月 at its
-    // end (2128, 2147): the 冬月 it opens with is no leap month's forerunner.
-    int Next(int month, bool afterNewYear) const {
-        if (afterNewYear && leapMonth != 0 && month == leapMonth) return -leapMonth;
-        return std::abs(month) % 12 + 1;
+    // The month reached `steps` months after the first one (negative for a
+    // leap month). The months follow each other from firstMonth, 正月 after
+    // 腊月, and the leap month directly follows the regular month of its
+    // number in the lunar year that begins in this Gregorian year, that is
+    // after 正月. (A window that opens in 冬月 can end with a leap 冬月, as in
+    // 2128 and 2147: the 冬月 it opens with is not the one the leap month
+    // follows.)
+    int MonthAfter(int steps) const {
+        if (leapMonth != 0) {
+            const int stepsToLeap = (13 - firstMonth) + leapMonth;  // 正月 comes 13 - firstMonth steps in
+            if (steps == stepsToLeap) return -leapMonth;
+            if (steps > stepsToLeap) --steps;
+        }
+        return (firstMonth - 1 + steps) % 12 + 1;
     }
 
     int firstMonth;    // 12 or 11, the month containing 1 January
@@ -77,14 +83,10 @@ int GregorianToLunar(year_month_day date) {
     // f counts the days of the year that lie before month k of the window.
     int f = daysLeftInFirstMonth;
     int k = 1;
-    int month = window.Next(window.firstMonth, false);
-    bool afterNewYear = month == 1;
-    while (k < WindowMonths - 1 && e > f + window.Length(k)) {
-        f += window.Length(k);
-        month = window.Next(month, afterNewYear);
-        afterNewYear = afterNewYear || month == 1;
-        ++k;
+    for (int length = window.Length(k); k < WindowMonths - 1 && e > f + length; length = window.Length(++k)) {
+        f += length;
     }
+    const int month = window.MonthAfter(k);
     return LunarCode(month, e - f);
 }
 
