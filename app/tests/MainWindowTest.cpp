@@ -53,14 +53,14 @@ QAction* Action(TFrmmain& window, const char* name) {
 
 // The intelligence lines of the report, written out as the window shows them.
 const QString kAriesIq = QStringLiteral(
-    "    智商： 80。行动永远比思考快一步，遇到问题先冲上去再说，靠直觉和勇气闯过不少难关。"
-    "学东西上手很快，却常常三分钟热度。若肯在出发前多想三秒，再添一点耐心，聪明劲就能发挥得更充分。");
+    "    智商： 80。学东西靠动手，说明书往往最后才看，宁可在一次次试错里自己摸出门道。"
+    "脑子转得快，时间越紧越清醒，限时的题目反而做得最好。毛病是常把冒出来的第一个念头当成答案，把题目从头读到尾再动笔，失分会少很多。");
 const QString kCancerIq = QStringLiteral(
-    "    智商： 90。聪明藏在踏实里：记性好，做事谨慎周全，习惯先把退路想清楚再出手，所以很少犯大错。"
-    "不爱出风头，却常在关键时刻拿出稳妥的办法。若能少一点顾虑、多一点尝试，会发现自己的潜力远比想象的大。");
+    "    智商： 90。学东西靠日积月累，不靠一时灵感：笔记整齐，温习勤快，学过的知识讲得清来龙去脉。"
+    "遇到新问题，先看前人怎么做，再拿自己的经验比一比。在熟悉安静的环境里思路最顺，被人催着当场表态就容易失常。");
 const QString kScorpioIq = QStringLiteral(
-    "    智商：120。洞察力惊人，能看穿表象直达问题核心，专注起来可以废寝忘食。擅长研究和推理，"
-    "对感兴趣的领域会一路钻到底。记性好到连小事都忘不掉，学着放下旧账，头脑会更加轻松敏锐。");
+    "    智商：120。遇到问题爱一层层往下问，表面的解释很难让你满意。喜欢读第一手材料，"
+    "自己推敲出的结论才肯相信。想法多在心里成形，没有十足把握不轻易说出口。只是不爱开口请教，常一个人琢磨到深夜，其实问一句往往就能省下半天。");
 
 // The menu item with this caption, looked for in every menu and submenu.
 QAction* ItemCaptioned(QMenu* menu, const QString& caption) {

@@ -12,8 +12,8 @@ namespace qorvane::cli::testing {
 namespace {
 
 const std::string kAriesIq =
-    "    智商： 80。行动永远比思考快一步，遇到问题先冲上去再说，靠直觉和勇气闯过不少难关。"
-    "学东西上手很快，却常常三分钟热度。若肯在出发前多想三秒，再添一点耐心，聪明劲就能发挥得更充分。";
+    "    智商： 80。学东西靠动手，说明书往往最后才看，宁可在一次次试错里自己摸出门道。"
+    "脑子转得快，时间越紧越清醒，限时的题目反而做得最好。毛病是常把冒出来的第一个念头当成答案，把题目从头读到尾再动笔，失分会少很多。";
 
 // The program copied beside a BrelmFile.dll made by the test, whose texts
 // the expectations below write out.

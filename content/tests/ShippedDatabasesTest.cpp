@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <iterator>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,10 +16,12 @@
 #include <vector>
 
 #include "content/ContentDb.h"
+#include "content/tests/CharacterRuns.h"
 #include "text/GbkCodec.h"
 #include "text/Trim.h"
 
 using namespace qorvane;
+using qorvane::testing::CharacterRuns;
 
 namespace {
 
@@ -30,13 +34,15 @@ struct SignRange {
 };
 
 // The date ranges of the twelve signs; Capricorn wraps over the new year.
+// Almanacs give 23 August to either Leo or Virgo, so here it belongs to
+// neither: a date near it is near an edge whichever way it is drawn.
 constexpr std::array<SignRange, 12> kSigns = {{
     {"白羊座", {3, 21}, {4, 19}},
     {"金牛座", {4, 20}, {5, 20}},
     {"双子座", {5, 21}, {6, 21}},
     {"巨蟹座", {6, 22}, {7, 22}},
     {"狮子座", {7, 23}, {8, 22}},
-    {"处女座", {8, 23}, {9, 22}},
+    {"处女座", {8, 24}, {9, 22}},
     {"天秤座", {9, 23}, {10, 23}},
     {"天蝎座", {10, 24}, {11, 21}},
     {"射手座", {11, 22}, {12, 21}},
@@ -51,6 +57,7 @@ constexpr std::array<std::pair<SectionCode, std::string_view>, 6> kSectionTables
 
 constexpr SectionCode kAdviceCode = 4;
 constexpr SectionCode kFamousPeopleCode = 2;
+constexpr SectionCode kHealthCode = 3;
 
 bool Within(const SignRange& sign, MonthDay day) {
   if (sign.first <= sign.last) return sign.first <= day && day <= sign.last;
@@ -61,22 +68,6 @@ std::size_t CodePoints(std::string_view utf8) {
   std::size_t count = 0;
   for (unsigned char byte : utf8) count += (byte & 0xC0) != 0x80;
   return count;
-}
-
-// Every run of `length` consecutive characters of a UTF-8 text.
-std::set<std::string> CharacterRuns(std::string_view utf8, std::size_t length) {
-  std::vector<std::string> characters;
-  for (unsigned char byte : utf8) {
-    if ((byte & 0xC0) != 0x80 || characters.empty()) characters.emplace_back();
-    characters.back() += static_cast<char>(byte);
-  }
-  std::set<std::string> runs;
-  for (std::size_t i = 0; i + length <= characters.size(); ++i) {
-    std::string run;
-    for (std::size_t k = i; k < i + length; ++k) run += characters[k];
-    runs.insert(std::move(run));
-  }
-  return runs;
 }
 
 std::string ContentDb() { return ContentConnectionString(QORVANE_BINARY_DIR); }
@@ -166,21 +157,80 @@ TEST(ShippedContent, NoPhraseOfEightCharactersRepeatsAcrossTheSectionsOfASign) {
   }
 }
 
-// Almanacs disagree by a day about where the signs meet, so a person born on
-// the first or last day of a range belongs to the neighbour in some of them.
-TEST(ShippedContent, FamousPeopleWereBornWellInsideTheirSignsDates) {
+// A sign is read from the Gregorian date. Dates before a country's calendar
+// reform are usually quoted in the Julian calendar, ten or more days off, and
+// almanacs draw the edges of the signs a day or two apart: a birth date counts
+// only from 1583 on and when every day within three days of it lies in the
+// sign's range, so that no almanac puts the person under a neighbouring sign.
+TEST(ShippedContent, FamousPeopleWereBornWellInsideTheirSignsGregorianDates) {
+  using namespace std::chrono;
   const std::regex birthDate("（(\\d{3,4})年(\\d{1,2})月(\\d{1,2})日）");
+  const std::regex anyDate("\\d+年\\d+月\\d+日");
+  constexpr int kFirstGregorianYear = 1583;
+  constexpr int kMargin = 3;
   for (const SignRange& sign : kSigns) {
     const std::string text = QuerySection(ContentDb(), sign.name, kFamousPeopleCode);
     int people = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), birthDate);
          it != std::sregex_iterator(); ++it, ++people) {
-      const MonthDay day = {std::stoi((*it)[2]), std::stoi((*it)[3])};
-      EXPECT_TRUE(Within(sign, day)) << sign.name << " " << it->str();
-      EXPECT_NE(day, sign.first) << sign.name << " " << it->str() << " is the range's first day";
-      EXPECT_NE(day, sign.last) << sign.name << " " << it->str() << " is the range's last day";
+      SCOPED_TRACE(std::string(sign.name) + " " + it->str());
+      const year_month_day born{year{std::stoi((*it)[1])}, month{static_cast<unsigned>(std::stoi((*it)[2]))},
+                                day{static_cast<unsigned>(std::stoi((*it)[3]))}};
+      ASSERT_TRUE(born.ok());
+      EXPECT_GE(static_cast<int>(born.year()), kFirstGregorianYear) << "a date before the Gregorian calendar";
+      const auto nearbyDayInSign = [&](int offset) {
+        const year_month_day near{sys_days{born} + days{offset}};
+        return Within(sign, {static_cast<unsigned>(near.month()), static_cast<unsigned>(near.day())});
+      };
+      EXPECT_TRUE(std::ranges::all_of(std::views::iota(-kMargin, kMargin + 1), nearbyDayInSign))
+          << "within " << kMargin << " days of the sign's edge";
     }
     EXPECT_GE(people, 3) << sign.name;
+    // Every date of the text is in the form read above, so none escapes the check.
+    const auto dates = std::distance(std::sregex_iterator(text.begin(), text.end(), anyDate), std::sregex_iterator());
+    EXPECT_EQ(dates, people) << sign.name;
+  }
+}
+
+// Seventy-two sections read one after another: an opening or a closing that
+// many of them share reads as a template, and some turns are English put into
+// Chinese words. Each entry stands for a family that crept in before.
+TEST(ShippedContent, SectionsAvoidStockOpeningsClosingsAndTranslatedTurns) {
+  constexpr std::string_view kStockPhrases[] = {
+      "是你最好的", "就是最好的",    "最好的名片", "最好的补品", "只要多一点", "只要多一分",
+      "一份礼物",   "难得的礼物",    "都算数",     "比你想象",   "比想象中",   "比你想的",
+      "会感谢你",   "一切皆有可能", "同月同日",
+  };
+  for (const SignRange& sign : kSigns) {
+    for (const auto& [code, table] : kSectionTables) {
+      SCOPED_TRACE(std::string(sign.name) + " " + std::string(table));
+      const std::string text = QuerySection(ContentDb(), sign.name, code);
+      for (std::string_view phrase : kStockPhrases) {
+        EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
+      }
+      // "[a trait]，是白羊座的…" as the first sentence.
+      const std::string firstSentence = text.substr(0, text.find("。"));
+      for (std::string_view link : {"，是", "，几乎是"}) {
+        const std::size_t at = firstSentence.find(link);
+        EXPECT_TRUE(at == std::string::npos || firstSentence.find(sign.name, at) == std::string::npos)
+            << "opens on the formula: " << firstSentence;
+      }
+    }
+  }
+}
+
+// Star lore is not medicine: each health text says whose word it passes on,
+// and one that names a complaint sends a lasting one to a doctor.
+TEST(ShippedContent, HealthCareIsToldAsLoreAndSendsLastingComplaintsToADoctor) {
+  constexpr std::string_view kLoreMarks[] = {"说法", "讲法", "星座书", "占星"};
+  constexpr std::string_view kComplaints[] = {"痛", "疼", "不适", "失眠", "咳嗽", "肿",
+                                              "麻", "胸闷", "心慌", "乏力", "疲惫"};
+  for (const SignRange& sign : kSigns) {
+    SCOPED_TRACE(std::string(sign.name));
+    const std::string text = QuerySection(ContentDb(), sign.name, kHealthCode);
+    const auto says = [&](std::string_view words) { return text.find(words) != std::string::npos; };
+    EXPECT_TRUE(std::ranges::any_of(kLoreMarks, says)) << "told as fact: " << text;
+    EXPECT_TRUE(!std::ranges::any_of(kComplaints, says) || says("医生")) << text;
   }
 }
 

@@ -132,6 +132,17 @@ TEST(NumerologyTable, NoPhraseIsUsedInTwoVerses) {
   }
 }
 
+// The verses speak in the old almanacs' voice; a slogan of speeches,
+// advertisements or greeting cards breaks it.
+TEST(NumerologyTable, VersesUseNoModernSlogans) {
+  constexpr std::string_view kSlogans[] = {"排除万难", "奋发有为", "顺势而为", "心想事成", "财源滚滚"};
+  for (const NumerologyEntry& entry : NumerologyTable()) {
+    for (std::string_view slogan : kSlogans) {
+      EXPECT_EQ(entry.verse.find(slogan), std::string_view::npos) << "entry " << entry.index << ": " << slogan;
+    }
+  }
+}
+
 TEST(PersonalityTypes, NineLabelsAndDistinctDescriptionsOfTwoOrThreeSentences) {
   std::set<std::string_view> descriptions;
   for (int number = 1; number <= kPersonalityTypeCount; ++number) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/ContentDb.h"
+#include "content/tests/CharacterRuns.h"
 #include "signs/SignIqText.h"
 #include "text/GbkCodec.h"
 
@@ -63,5 +65,24 @@ TEST(SignIqText, CapricornSharesCancersEntrySoTwelveSignsHaveElevenTexts) {
 TEST(SignIqText, AnyOtherNameGetsTheFallback) {
   for (std::string_view name : {"", "白羊", "白羊座 ", " 白羊座", "白羊座座", "Aries", "牡羊座"}) {
     EXPECT_EQ(SignIqText(name), "请听下回分解!") << name;
+  }
+}
+
+// The intelligence line stands above the six stored sections in the same
+// report, so it says how the sign thinks and learns in words of its own: no
+// run of six characters comes back in a section of the sign. Cancer and
+// Capricorn share their line, which is held against the sections of both.
+TEST(SignIqText, SharesNoSixCharacterRunWithTheSignsShippedSections) {
+  constexpr std::size_t kRun = 6;
+  const std::string connection = qorvane::ContentConnectionString(QORVANE_BINARY_DIR);
+  for (const auto& iqCase : kIqCases) {
+    for (qorvane::SectionCode code : {0, 1, 2, 3, 4, 6}) {
+      const std::string section = qorvane::QuerySection(connection, iqCase.signName, code);
+      ASSERT_FALSE(section.empty()) << iqCase.signName << " section " << code;
+      const std::set<std::string> shared = qorvane::testing::SharedRuns(SignIqText(iqCase.signName), section, kRun);
+      EXPECT_TRUE(shared.empty()) << iqCase.signName << ": the intelligence line and section " << code
+                                  << " both say \"" << (shared.empty() ? "" : *shared.begin()) << "\" ("
+                                  << shared.size() << " runs)";
+    }
   }
 }
