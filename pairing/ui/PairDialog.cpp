@@ -61,6 +61,11 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(look.caption);
   setFont(SongFont(12));
+  // The empty choosers and fields say what they take in grey dark enough to
+  // read (5:1 on white), yet lighter than what is chosen or typed.
+  QPalette hints = palette();
+  hints.setColor(QPalette::PlaceholderText, QColor(0x70, 0x70, 0x70));
+  setPalette(hints);
 
   RzLabel1 = MakeLabel(look.firstPrompt, "RzLabel1", this);
   cbxFirst = MakeChooser(look, "cbxFirst", this);

@@ -56,7 +56,7 @@ void FollowBirth(QLineEdit* edit, QComboBox* chooser) {
 
 TFrmAnimalPair::TFrmAnimalPair(std::filesystem::path contentDirectory, QWidget* parent)
     : PairDialog({.caption = QStringLiteral("生肖配对"),
-                  .size = QSize(460, 450),
+                  .size = QSize(460, 410),
                   .firstPrompt = QStringLiteral("您的生肖："),
                   .secondPrompt = QStringLiteral("对方生肖："),
                   .placeholder = QStringLiteral("请选择生肖"),

@@ -18,7 +18,7 @@ QStringList BloodChoices() {
 
 TFrmBloodPair::TFrmBloodPair(std::filesystem::path contentDirectory, QWidget* parent)
     : PairDialog({.caption = QStringLiteral("血型配对"),
-                  .size = QSize(440, 400),
+                  .size = QSize(440, 360),
                   .firstPrompt = QStringLiteral("您的血型："),
                   .secondPrompt = QStringLiteral("对方血型："),
                   .placeholder = QStringLiteral("请选择血型"),

@@ -21,7 +21,7 @@ QStringList SignChoices() {
 
 TFrmSignPair::TFrmSignPair(std::filesystem::path contentDirectory, std::string_view selectedSign, QWidget* parent)
     : PairDialog({.caption = QStringLiteral("星座配对"),
-                  .size = QSize(440, 400),
+                  .size = QSize(440, 360),
                   .firstPrompt = QStringLiteral("您的星座："),
                   .secondPrompt = QStringLiteral("对方星座："),
                   .placeholder = QStringLiteral("请选择星座"),
