@@ -86,7 +86,6 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
     QLabel* captionLabel = MakeLabel(FromUtf8(caption), "", RzGroupBox1);
     captionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The caption names its value for a screen reader.
-    captionLabel->setBuddy(value);
     value->setAccessibleName(captionLabel->text());
     results->addWidget(captionLabel, row, 0);
     results->addWidget(value, row, 1);
