@@ -14,16 +14,16 @@ constexpr const char* kService = "服务(&F)";
 constexpr const char* kHelp = "帮助(&H)";
 
 const MenuCommand kCommands[] = {
-    {kSystem, nullptr, "dxBarButtonNew", "新建测算", nullptr, nullptr, nullptr},
-    {kSystem, nullptr, "dxBarButton1", "打开记录...", nullptr, "dxBarButton1Click", ":/icons/open.svg"},
+    {kSystem, nullptr, "dxBarButtonNew", "新建测算", nullptr, "dxBarButtonNewClick", nullptr, "Ctrl+N"},
+    {kSystem, nullptr, "dxBarButton1", "打开记录...", nullptr, "dxBarButton1Click", ":/icons/open.svg", "Ctrl+O"},
     {kSystem, nullptr, "", nullptr, nullptr, nullptr, nullptr},
-    {kSystem, nullptr, "dxBarButton2", "保存测算", nullptr, "dxBarButton2Click", ":/icons/save.svg"},
+    {kSystem, nullptr, "dxBarButton2", "保存测算", nullptr, "dxBarButton2Click", ":/icons/save.svg", "Ctrl+S"},
     {kSystem, nullptr, "dxBarButton16", "另存测算", nullptr, "dxBarButton16Click", ":/icons/saveas.svg"},
     {kSystem, nullptr, "", nullptr, nullptr, nullptr, nullptr},
     {kSystem, nullptr, "dxBarButton61", "打印设置...", nullptr, "dxBarButton61Click", ":/icons/pagesetup.svg"},
-    {kSystem, nullptr, "dxBarButton3", "打印结果", nullptr, "dxBarButton3Click", ":/icons/print.svg"},
+    {kSystem, nullptr, "dxBarButton3", "打印结果", nullptr, "dxBarButton3Click", ":/icons/print.svg", "Ctrl+P"},
     {kSystem, nullptr, "", nullptr, nullptr, nullptr, nullptr},
-    {kSystem, nullptr, "dxBarButton5", "退出系统", nullptr, "dxBarButton5Click", ":/icons/exit.svg"},
+    {kSystem, nullptr, "dxBarButton5", "退出系统", nullptr, "dxBarButton5Click", ":/icons/exit.svg", "Ctrl+Q"},
 
     {kSigns, nullptr, "dxBarButton6", "本年运程", nullptr, "dxBarButton6Click", ":/icons/fortune.svg"},
     {kSigns, nullptr, "dxBarButton14", "星座运程", nullptr, "dxBarButton14Click", nullptr},

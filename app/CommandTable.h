@@ -13,6 +13,7 @@ struct MenuCommand {
   const char* handler;     // the main window's slot it runs, e.g. "dxBarButton1Click";
                            // nullptr: the item does nothing
   const char* icon;        // a resource path, or nullptr
+  const char* shortcut = nullptr;  // its key in QKeySequence's portable text ("Ctrl+N"), or nullptr
 };
 
 // The six submenus in order, and every item of the menu bar.

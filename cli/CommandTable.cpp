@@ -132,6 +132,29 @@ constexpr std::string_view kChartHelp =
     "  --tsv           one tab-separated line per cell: age, month, 男 or 女;\n"
     "                  ages 18 to 44, each with months 1 to 12\n";
 
+constexpr std::string_view kPairHelp =
+    "Usage: qorvane-cli pair sign SIGN SIGN\n"
+    "       qorvane-cli pair animal ANIMAL ANIMAL\n"
+    "       qorvane-cli pair blood TYPE TYPE\n"
+    "\n"
+    "Prints the pairing of two signs, two Chinese zodiac animals or two blood\n"
+    "types as the 配对 windows show it: the pair, the traditional relation of two\n"
+    "animals, the rating, the title and the reading, read from BrelmFile.dll\n"
+    "beside the program. The ratings follow fixed rules; like every reading of\n"
+    "the program, the pairings are for entertainment only (仅供娱乐).\n"
+    "\n"
+    "  sign SIGN SIGN        1-5 stars by the aspect between the two signs; SIGN\n"
+    "                        is one of 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座\n"
+    "                        天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座\n"
+    "  animal ANIMAL ANIMAL  上等, 中等, 中下 or 下等 by the traditional relations\n"
+    "                        (六合, 三合, 六冲, 六害, 相刑); ANIMAL is one of\n"
+    "                        鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪, or a birth year\n"
+    "                        1900-2200 (the lunar year of that number), or a birth\n"
+    "                        date YYYY-MM-DD (before the lunar New Year it has the\n"
+    "                        previous year's animal)\n"
+    "  blood TYPE TYPE       1-5 stars from a table of the program's own; TYPE is\n"
+    "                        one of A B O AB\n";
+
 constexpr std::array kCommands = {
     Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions, {}, {},
             RunCal},
@@ -155,6 +178,9 @@ constexpr std::array kCommands = {
             "BrelmFile.dll beside the program is missing or cannot be read", {}, RunSign},
     Command{"chart", "chart [AGE MONTH | --tsv]", "the traditional boy-or-girl chart", kChartHelp, kChartOptions,
             {}, "AGE is outside 18-44 or MONTH outside 1-12", RunChart},
+    Command{"pair", "pair KIND FIRST SECOND", "the pairing of two signs, animals or blood types", kPairHelp, {},
+            "BrelmFile.dll beside the program is missing or cannot be read",
+            "KIND is not sign, animal or blood, or FIRST or SECOND is not one of its names", RunPair},
 };
 
 }  // namespace

@@ -15,5 +15,6 @@ int RunNetName(const Arguments& arguments, CliContext& context);
 int RunPinyin(const Arguments& arguments, CliContext& context);
 int RunSign(const Arguments& arguments, CliContext& context);
 int RunChart(const Arguments& arguments, CliContext& context);
+int RunPair(const Arguments& arguments, CliContext& context);
 
 }  // namespace qorvane::cli

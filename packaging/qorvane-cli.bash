@@ -1,5 +1,6 @@
 # Bash completion of qorvane-cli: the command names, each command's options,
-# the sign names after `sign` and the section codes after `--section`.
+# the sign names after `sign`, the section codes after `--section`, and after
+# `pair` its kinds and then the names of the kind.
 # Installed as share/bash-completion/completions/qorvane-cli, where
 # bash-completion loads it on the first Tab after "qorvane-cli". It asks
 # nothing of qorvane-cli at Tab time: the lists below are the completion.
@@ -22,12 +23,20 @@ declare -gA _qorvane_cli_options=(
   [pinyin]="--whole --mark-unmapped --all-bytes --max --gbk --table"
   [sign]="--section"
   [chart]="--tsv"
+  [pair]=""
 )
 # The options that take a value: nothing is offered for the value except
 # where a list of choices follows.
 declare -ga _qorvane_cli_value_options=(--max --section)
 declare -ga _qorvane_cli_signs=(白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座)
 declare -ga _qorvane_cli_sections=(0 1 2 3 4 6)
+# `pair KIND FIRST SECOND`: the kinds, and the names each kind takes (an
+# animal may also be a birth year or date, which are not offered).
+declare -gA _qorvane_cli_pair_names=(
+  [sign]="${_qorvane_cli_signs[*]}"
+  [animal]="鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪"
+  [blood]="A B O AB"
+)
 
 _qorvane_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -66,6 +75,21 @@ _qorvane_cli() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_options[$command]} --help" -- "$cur")
+    return 0
+  fi
+
+  # `pair` takes a kind and two names of that kind.
+  if [[ $command == pair ]]; then
+    local -a given=()
+    local i
+    for ((i = 2; i < COMP_CWORD; i++)); do
+      [[ ${COMP_WORDS[i]} != -* ]] && given+=("${COMP_WORDS[i]}")
+    done
+    if ((${#given[@]} == 0)); then
+      mapfile -t COMPREPLY < <(compgen -W "${!_qorvane_cli_pair_names[*]}" -- "$cur")
+    elif ((${#given[@]} <= 2)) && [[ -v _qorvane_cli_pair_names[${given[0]}] ]]; then
+      mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_pair_names[${given[0]}]}" -- "$cur")
+    fi
     return 0
   fi
 

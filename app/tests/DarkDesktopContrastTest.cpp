@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,8 @@
 #include "calendar/ui/TFRM_Date.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
+#include "pairing/ui/TFrmAnimalPair.h"
+#include "pairing/ui/TFrmSignPair.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ProgramLook.h"
 #include "platform/ShowInfo.h"
@@ -99,6 +102,15 @@ struct Windows {
     netName->edtmun->setText(QStringLiteral("ABC"));
     QTest::mouseClick(netName->RzBitBtn1, Qt::LeftButton);
 
+    signPair = new TFrmSignPair(QORVANE_BINARY_DIR, "白羊座");  // deletes itself on close
+    signPairGuard.reset(signPair);
+    signPair->show();
+    signPair->cbxSecond->setCurrentIndex(4);
+    QTest::mouseClick(signPair->RzBitBtn1, Qt::LeftButton);
+    animalPair = new TFrmAnimalPair(QORVANE_BINARY_DIR);
+    animalPairGuard.reset(animalPair);
+    animalPair->show();
+
     exit = std::make_unique<TFrmMsG>(homePages);
     exit->show();
     about = std::make_unique<TAbout>(shell);
@@ -119,6 +131,10 @@ struct Windows {
   std::unique_ptr<TFrmQQhm> qq;
   TFrmWangming* netName = nullptr;
   std::unique_ptr<QWidget> netNameGuard;
+  TFrmSignPair* signPair = nullptr;
+  std::unique_ptr<QWidget> signPairGuard;
+  TFrmAnimalPair* animalPair = nullptr;
+  std::unique_ptr<QWidget> animalPairGuard;
   std::unique_ptr<TFrmMsG> exit;
   std::unique_ptr<TAbout> about;
   std::unique_ptr<TFrm_servers> servers;
@@ -166,6 +182,18 @@ const ContrastCase kCases[] = {
     {"net-name edit", kText, [](Windows& w) { return Inside(w.netName->edtmun); }},
     {"net-name personality (navy)", kText, [](Windows& w) { return Inside(w.netName->RzLabel8); }},
     {"net-name name line (green)", kSignalColour, [](Windows& w) { return Inside(w.netName->RzLabel11); }},
+    {"sign pairing chooser", kText, [](Windows& w) { return Inside(w.signPair->cbxFirst); }},
+    {"sign pairing title", kText, [](Windows& w) { return Inside(w.signPair->lblTitle); }},
+    {"sign pairing stars (red)", kSignalColour, [](Windows& w) { return Inside(w.signPair->lblRating); }},
+    {"sign pairing reading", kText,
+     [](Windows& w) { return Inside(w.signPair->lblReading, QRect(0, 0, w.signPair->lblReading->width(), 18)); }},
+    {"sign pairing 仅供娱乐", kText, [](Windows& w) { return Inside(w.signPair->lblNote); }},
+    // Inside its frame: the face is a gradient of many greys, each less
+    // frequent than the frame's one.
+    {"animal pairing empty chooser", kText,
+     [](Windows& w) { return Inside(w.animalPair->cbxFirst, w.animalPair->cbxFirst->rect().adjusted(2, 2, -2, -2)); }},
+    {"animal pairing birth field hint", kText, [](Windows& w) { return Inside(w.animalPair->edtFirstBirth); }},
+    {"animal pairing what the fields take", kText, [](Windows& w) { return Inside(w.animalPair->lblBirthHint); }},
     {"exit question", kText, [](Windows& w) { return Inside(w.exit->Label1); }},
     {"exit home-page box", kText, [](Windows& w) { return Inside(w.exit->CheckBox1); }},
     {"exit 是(Y) button", kText, [](Windows& w) { return Inside(w.exit->Button1); }},

@@ -26,7 +26,7 @@ namespace {
 
 const std::string kPartner = kPartnerHomePage;
 
-enum class Entry { ExitCommand, CloseWindow };
+enum class Entry { ExitCommand, ControlQ, CloseWindow };
 
 struct ExitCase {
   const char* name;
@@ -46,7 +46,18 @@ const ExitCase kCases[] = {
 };
 
 void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
-void PrintTo(Entry entry, std::ostream* out) { *out << (entry == Entry::ExitCommand ? "exit command" : "close"); }
+std::string EntryName(Entry entry) {
+  switch (entry) {
+    case Entry::ExitCommand:
+      return "ExitCommand";
+    case Entry::ControlQ:
+      return "ControlQ";
+    case Entry::CloseWindow:
+      return "CloseWindow";
+  }
+  return {};
+}
+void PrintTo(Entry entry, std::ostream* out) { *out << EntryName(entry); }
 
 std::optional<std::string> Stored(const ShellFixture& fixture) {
   if (!QFile::exists(fixture.iniFile)) return std::nullopt;
@@ -57,6 +68,12 @@ std::optional<std::string> Stored(const ShellFixture& fixture) {
 bool Leave(TFrmmain& window, Entry entry) {
   if (entry == Entry::ExitCommand) {
     window.findChild<QAction*>(QStringLiteral("dxBarButton5"))->trigger();
+    return false;
+  }
+  if (entry == Entry::ControlQ) {
+    // The key of 退出系统, as the keyboard sends it to the active window.
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     return false;
   }
   return window.close();
@@ -115,10 +132,10 @@ TEST_P(ExitQuestion, AnswersAsTheUserChose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitQuestion,
-    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Entry::ExitCommand, Entry::CloseWindow)),
+    ::testing::Combine(::testing::ValuesIn(kCases),
+                       ::testing::Values(Entry::ExitCommand, Entry::ControlQ, Entry::CloseWindow)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Entry::ExitCommand ? "_ExitCommand" : "_CloseWindow");
+      return std::string(std::get<0>(info.param).name) + "_" + EntryName(std::get<1>(info.param));
     });
 
 TEST(ExitDialog, LooksAsItShould) {

@@ -86,6 +86,9 @@ TEST(InformationWindows, AboutShowsTheMakerAndItsMailLinkOpensMail) {
   EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 153, 149));
   EXPECT_TRUE(about.Image1->isValid());
   EXPECT_EQ(about.RzLabel2->text(), QStringLiteral("Qorvane"));
+  // The version of the build: the CMake project's, as qorvane-cli --version gives it too.
+  EXPECT_EQ(about.lblVersion->text(), QStringLiteral("版本 ") + QStringLiteral(QORVANE_VERSION));
+  EXPECT_TRUE(about.rect().contains(about.lblVersion->geometry()));
   EXPECT_TRUE(about.RzLabel4->text().startsWith(QStringLiteral("联系人：")));
   EXPECT_EQ(about.RzLabel3->text(), QStringLiteral("QQ：8000"));
   EXPECT_TRUE(about.RzLabel6->text().startsWith(QStringLiteral("TEL：")));

@@ -122,6 +122,7 @@ class RecordingMainWindow : public TFrmmain {
   QStringList calls;
 #define RECORD(name) \
   void name() override { calls << QStringLiteral(#name); }
+  RECORD(dxBarButtonNewClick)
   RECORD(dxBarButton1Click) RECORD(dxBarButton2Click) RECORD(dxBarButton16Click) RECORD(dxBarButton61Click)
   RECORD(dxBarButton3Click) RECORD(dxBarButton5Click) RECORD(dxBarButton6Click) RECORD(dxBarButton14Click)
   RECORD(dxBarButton76Click) RECORD(dxBarButton75Click) RECORD(dxBarButton79Click) RECORD(dxBarButton78Click)
@@ -208,7 +209,7 @@ TEST(MainWindow, EveryControlReachesItsHandler) {
     const char* caption;
     const char* handler;
   } items[] = {
-      {"系统(&S)", "新建测算", ""},
+      {"系统(&S)", "新建测算", "dxBarButtonNewClick"},
       {"系统(&S)", "打开记录...", "dxBarButton1Click"},
       {"系统(&S)", "保存测算", "dxBarButton2Click"},
       {"系统(&S)", "另存测算", "dxBarButton16Click"},
@@ -536,7 +537,7 @@ TEST_F(SignCommands, BeforeAnySignOnlySomeCommandsMoveTheCaretAndNothingElseChan
     EXPECT_TRUE(window.Image15->isVisible()) << c.caption;
     EXPECT_FALSE(window.RzMemo1->isVisible()) << c.caption;
   }
-  for (const char* caption : {"星座运程", "新建测算", "星座缘分", "星座配对", "生肖配对", "血型配对", "周公解析", "解梦全书"}) {
+  for (const char* caption : {"星座运程", "新建测算", "周公解析", "解梦全书"}) {
     window.RzMemo1->clearLines();
     Choose(window, caption);
     EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << caption;

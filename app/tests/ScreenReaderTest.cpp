@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,9 @@
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
+#include "pairing/ui/TFrmAnimalPair.h"
+#include "pairing/ui/TFrmBloodPair.h"
+#include "pairing/ui/TFrmSignPair.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ShowInfo.h"
 #include "signs/SignNames.h"
@@ -108,6 +112,9 @@ TEST(ScreenReader, EveryWindowIsNamedByItsCaption) {
       {QStringLiteral("手机号码测算"), [] { return std::make_unique<TFrm_SJcs>(QORVANE_BINARY_DIR); }},
       {QStringLiteral("QQ号码测试"), [] { return std::make_unique<TFrmQQhm>(); }},
       {QStringLiteral("网名与性格"), [] { return std::make_unique<TFrmWangming>(); }},
+      {QStringLiteral("星座配对"), [] { return std::make_unique<TFrmSignPair>(QORVANE_BINARY_DIR, ""); }},
+      {QStringLiteral("生肖配对"), [] { return std::make_unique<TFrmAnimalPair>(QORVANE_BINARY_DIR); }},
+      {QStringLiteral("血型配对"), [] { return std::make_unique<TFrmBloodPair>(QORVANE_BINARY_DIR); }},
       {QStringLiteral("退出系统"), [&] { return std::make_unique<TFrmMsG>(homePages); }},
       {QStringLiteral("关于系统"), [&] { return std::make_unique<TAbout>(shell); }},
       {QStringLiteral("客户服务"), [] { return std::make_unique<TFrm_servers>(); }},
@@ -129,6 +136,11 @@ TEST(ScreenReader, EditsAreNamedByTheirCaptions) {
   EXPECT_EQ(Name(phone.edtmun), QStringLiteral("输入号码："));
   TFrmWangming netName;
   EXPECT_EQ(Name(netName.edtmun), QStringLiteral("输入网名："));
+  TFrmSignPair signs(QORVANE_BINARY_DIR, "");
+  EXPECT_EQ(Name(signs.cbxFirst), QStringLiteral("您的星座："));
+  EXPECT_EQ(Name(signs.cbxSecond), QStringLiteral("对方星座："));
+  TFrmBloodPair blood(QORVANE_BINARY_DIR);
+  EXPECT_EQ(Name(blood.cbxFirst), QStringLiteral("您的血型："));
 }
 
 TEST(ScreenReader, TheInformationBoxReadsItsCaptionAndText) {

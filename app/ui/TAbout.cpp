@@ -10,6 +10,10 @@
 #include "platform/ShellOpener.h"
 #include "platform/SvgPicture.h"
 
+#ifndef QORVANE_VERSION
+#define QORVANE_VERSION "unknown"
+#endif
+
 namespace qorvane {
 
 namespace {
@@ -44,6 +48,14 @@ TAbout::TAbout(ShellOpener& shell, QWidget* parent) : QDialog(parent) {
   RzLabel2->setFont(KaiFont(16));
   RzLabel2->setStyleSheet(QStringLiteral("color: #000080;"));
   RzLabel2->setFixedHeight(22);
+
+  // The version of the build (the CMake project's), in the room the name
+  // leaves on its line.
+  lblVersion = new QLabel(QStringLiteral("版本 ") + QStringLiteral(QORVANE_VERSION), this);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion->setGeometry(240, 14, 76, 18);
+  lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblVersion->setStyleSheet(QStringLiteral("color: #000080;"));
 
   RzLabel1 = Line(this, "RzLabel1", QStringLiteral("星座娱乐 仅供消遣"), 36);
   RzLabel1->setFont(KaiFont(12));

@@ -9,8 +9,8 @@ class ClickableLabel;
 class ShellOpener;
 class SvgPicture;
 
-// The about window: the drawing on the left, the product name, the notice
-// line and the maker's contact data; the mail line opens a mail link.
+// The about window: the drawing on the left, the product name and version,
+// the notice line and the maker's contact data; the mail line opens a mail link.
 class TAbout : public QDialog {
   Q_OBJECT
  public:
@@ -18,6 +18,7 @@ class TAbout : public QDialog {
 
   SvgPicture* Image1 = nullptr;
   QLabel* RzLabel2 = nullptr;
+  QLabel* lblVersion = nullptr;  // "版本 " + the program's version, beside the name
   QLabel* RzLabel1 = nullptr;
   QLabel* RzLabel4 = nullptr;
   QLabel* RzLabel3 = nullptr;

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/CommandTable.h"
@@ -44,6 +46,11 @@
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
 #include "numbers/ui/TFrm_onther.h"
+#include "pairing/SignAffinity.h"
+#include "pairing/SignPairRule.h"
+#include "pairing/ui/TFrmAnimalPair.h"
+#include "pairing/ui/TFrmBloodPair.h"
+#include "pairing/ui/TFrmSignPair.h"
 #include "signs/SignReport.h"
 
 namespace qorvane {
@@ -244,6 +251,9 @@ void TFrmmain::BuildMenu() {
     QAction* action = menu->addAction(QString::fromUtf8(command.caption));
     action->setObjectName(QString::fromUtf8(command.objectName));
     action->setToolTip(command.hint ? QString::fromUtf8(command.hint) : DefaultHint(command.caption));
+    // The menu shows the key beside the caption; the key works while the
+    // window is active, menu closed or open.
+    if (command.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
     if (command.icon) {
       // An icon is first drawn when its menu opens; loading it then keeps the
       // parsing of twenty SVG files out of the program's start-up.
@@ -505,12 +515,37 @@ void TFrmmain::dxBarButton78Click() { SingleSectionReport(3, true); }
 void TFrmmain::dxBarButton77Click() { SingleSectionReport(4, false); }
 void TFrmmain::dxBarButton110Click() { SingleSectionReport(6, false); }
 
+// The affinity section of the selected sign; without one, the user is asked
+// to choose a sign first.
+void TFrmmain::dxBarButton112Click() {
+  RunCommand([&] {
+    const std::optional<std::size_t> sign = SignIndex(SignName_.toStdString());
+    if (!sign) {
+      ShowInfo(QStringLiteral("请先选择您的星座！"));
+      return;
+    }
+    RzMemo1->clearLines();
+    WriteSignAffinity(*sign, ContentConnectionString(services_.contentDirectory),
+                      [this](std::string_view line) { AddLine(line); });
+    ShowReportTop();
+  });
+}
+
+// ---- a new reading ----
+
+// Back to the start: no sign selected, the result area emptied and hidden
+// behind the start picture.
+void TFrmmain::dxBarButtonNewClick() {
+  RunCommand([&] {
+    SignName_.clear();
+    RzMemo1->clearLines();
+    RzMemo1->hide();
+    Image15->show();
+  });
+}
+
 // ---- items that do nothing ----
 
-void TFrmmain::dxBarButton112Click() {}
-void TFrmmain::dxBarButton27Click() {}
-void TFrmmain::dxBarButton26Click() {}
-void TFrmmain::dxBarButton28Click() {}
 void TFrmmain::dxBarButton38Click() {}
 void TFrmmain::dxBarButton55Click() {}
 
@@ -574,6 +609,15 @@ void TFrmmain::dxBarButton23Click() {
 }
 void TFrmmain::dxBarButton82Click() {
   RunCommand([] { OpenModal<TFrmWangming>(); });
+}
+void TFrmmain::dxBarButton27Click() {
+  RunCommand([this] { OpenModal<TFrmSignPair>(services_.contentDirectory, SignName_.toStdString()); });
+}
+void TFrmmain::dxBarButton26Click() {
+  RunCommand([this] { OpenModal<TFrmAnimalPair>(services_.contentDirectory); });
+}
+void TFrmmain::dxBarButton28Click() {
+  RunCommand([this] { OpenModal<TFrmBloodPair>(services_.contentDirectory); });
 }
 void TFrmmain::dxBarButton39Click() {
   RunCommand([] { OpenModal<TFrm_NanNv>(); });

@@ -84,6 +84,7 @@ class TFrmmain : public QMainWindow {
 
  public slots:
   // 系统
+  virtual void dxBarButtonNewClick(); // new reading: back to the window's start
   virtual void dxBarButton1Click();   // open a saved result
   virtual void dxBarButton2Click();   // save the result
   virtual void dxBarButton16Click();  // save as: the same as save
@@ -99,11 +100,11 @@ class TFrmmain : public QMainWindow {
   virtual void dxBarButton78Click();
   virtual void dxBarButton77Click();
   virtual void dxBarButton110Click();
-  virtual void dxBarButton112Click();
+  virtual void dxBarButton112Click();  // sign affinity
   // 配对
-  virtual void dxBarButton27Click();
-  virtual void dxBarButton26Click();
-  virtual void dxBarButton28Click();
+  virtual void dxBarButton27Click();  // signs
+  virtual void dxBarButton26Click();  // animals
+  virtual void dxBarButton28Click();  // blood types
   // 工具
   virtual void dxBarButton38Click();
   virtual void dxBarButton55Click();

@@ -16,7 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const char* const kCommands[] = {"cal", "lunar", "number", "qq", "phone", "netname", "pinyin", "sign", "chart"};
+const char* const kCommands[] = {"cal", "lunar", "number", "qq", "phone", "netname", "pinyin", "sign", "chart",
+                                 "pair"};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommand) {
   for (const char* flag : {"--help", "-h"}) {
@@ -46,6 +47,7 @@ TEST(CliHelp, EveryCommandsHelpNamesItsExitStatuses) {
   }
   EXPECT_THAT(RunCli({"phone", "--help"}).out, HasSubstr("1  failure: dream.dll"));
   EXPECT_THAT(RunCli({"sign", "--help"}).out, HasSubstr("1  failure: BrelmFile.dll"));
+  EXPECT_THAT(RunCli({"pair", "--help"}).out, HasSubstr("1  failure: BrelmFile.dll"));
 }
 
 // A negative number is a value wherever a number is asked for, before "--"

@@ -107,4 +107,26 @@ CompletesSignNamesAndSections() {
   expect_same "qorvane-cli sign 白羊座 --section=<TAB>" "$accepted" "$(complete_words sign 白羊座 --section =)"
 }
 
+# "qorvane-cli pair <TAB>" gives the kinds that `pair` takes, and after a kind
+# exactly the names it takes for that kind, twice, then nothing.
+CompletesPairKindsAndNames() {
+  local accepted kind
+  accepted=$("$cli" pair nosuch 白羊座 天秤座 2>&1 | sed -n 's/.*use one of //p' | tr ' ' '\n' | sort)
+  [ -n "$accepted" ] || fail "qorvane-cli pair does not list its kinds"
+  expect_same "qorvane-cli pair <TAB>" "$accepted" "$(complete_words pair "")"
+  expect_same "qorvane-cli pair an<TAB>" "animal" "$(complete_words pair an)"
+  for kind in sign animal blood; do
+    # The refusal of an unknown name lists the names of the kind (an animal's
+    # list goes on with birth years and dates after a comma).
+    accepted=$("$cli" pair "$kind" nosuch nosuch 2>&1 | sed -n 's/.*use one of //p' | sed 's/,.*//' |
+      tr ' ' '\n' | sort)
+    [ -n "$accepted" ] || fail "qorvane-cli pair $kind does not list its names"
+    expect_same "qorvane-cli pair $kind <TAB>" "$accepted" "$(complete_words pair "$kind" "")"
+    expect_same "qorvane-cli pair $kind X <TAB>" "$accepted" "$(complete_words pair "$kind" X "")"
+    expect_same "qorvane-cli pair $kind X Y <TAB>" "" "$(complete_words pair "$kind" X Y "")"
+  done
+  expect_same "qorvane-cli pair sign 双<TAB>" "$(printf '%s\n' 双子座 双鱼座)" "$(complete_words pair sign 双)"
+  expect_same "qorvane-cli pair nosuch <TAB>" "" "$(complete_words pair nosuch "")"
+}
+
 "$case_name"

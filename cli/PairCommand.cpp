@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/ArgumentChecks.h"
+#include "cli/Commands.h"
+#include "cli/UsageError.h"
+#include "content/ContentDb.h"
+#include "content/ExecutableDirectory.h"
+#include "pairing/AnimalNames.h"
+#include "pairing/BirthAnimal.h"
+#include "pairing/BloodPairRule.h"
+#include "pairing/PairReading.h"
+#include "pairing/SignPairRule.h"
+#include "signs/SignNames.h"
+#include "text/SilentAbort.h"
+
+namespace qorvane::cli {
+
+namespace {
+
+std::string NameList(std::span<const std::string_view> names) {
+  std::string list;
+  for (std::string_view name : names) {
+    if (!list.empty()) list += ' ';
+    list += name;
+  }
+  return list;
+}
+
+// An animal by its name, or by a birth year or date as the window takes it.
+std::optional<std::size_t> AnimalOrBirth(std::string_view text) {
+  if (const std::optional<std::size_t> animal = AnimalIndex(text)) return animal;
+  return BirthAnimal(text);
+}
+
+// One kind of pairing: how its two arguments are read, what a wrong one is
+// told, and the reading with the captions of its window.
+struct PairKind {
+  std::string_view name;   // as written after "pair"
+  std::string_view thing;  // what an argument is, for the usage error
+  std::optional<std::size_t> (*choice)(std::string_view text);
+  std::string (*choices)();  // what an argument may be, for the usage error
+  PairReader read;
+  PairCaptions captions;
+};
+
+constexpr std::array kKinds = {
+    PairKind{"sign", "sign", SignIndex, [] { return "use one of " + NameList(kSignNames); }, ReadSignPair,
+             kSignPairCaptions},
+    PairKind{"animal", "animal", AnimalOrBirth,
+             [] {
+               return "use one of " + NameList(kAnimalNames) + ", a birth year " + std::to_string(kBirthFirstYear) +
+                      "-" + std::to_string(kBirthLastYear) + " or a birth date YYYY-MM-DD of those years";
+             },
+             ReadAnimalPair, kAnimalPairCaptions},
+    PairKind{"blood", "blood type", BloodTypeIndex, [] { return "use one of " + NameList(kBloodTypes); },
+             ReadBloodPair, kBloodPairCaptions},
+};
+
+std::size_t Choice(const PairKind& kind, const std::string& text) {
+  const std::optional<std::size_t> choice = kind.choice(text);
+  if (!choice) throw UsageError("unknown " + std::string(kind.thing) + " '" + text + "': " + kind.choices());
+  return *choice;
+}
+
+}  // namespace
+
+// What the pairing window shows, one line per value.
+int RunPair(const Arguments& arguments, CliContext& context) {
+  const auto& positionals = arguments.Positionals();
+  if (positionals.empty()) throw UsageError("missing argument: expected KIND FIRST SECOND");
+  const auto kind = std::ranges::find(kKinds, positionals[0], &PairKind::name);
+  if (kind == kKinds.end()) {
+    throw UsageError("unknown pairing '" + positionals[0] + "': use one of sign animal blood");
+  }
+  ExpectPositionals(arguments, 3, 3, "KIND FIRST SECOND");
+  const std::size_t first = Choice(*kind, positionals[1]);
+  const std::size_t second = Choice(*kind, positionals[2]);
+  PairReading reading;
+  try {
+    reading = kind->read(first, second, ContentConnectionString());
+  } catch (const SilentAbort& error) {
+    // The window stays silent here; a script is told which file failed.
+    throw SilentAbort((ExecutableDirectory() / kContentFileName).string() + ": " + error.what());
+  }
+  for (const std::string& line : PairReadingLines(kind->captions, reading)) context.out << line << '\n';
+  return 0;
+}
+
+}  // namespace qorvane::cli

@@ -1,0 +1,42 @@
+-- The texts of the three pairing windows (配对: 星座配对, 生肖配对, 血型配对)
+-- and of the sign-affinity section (星座缘分). The rows are in the files that
+-- follow this one: 11-pair-signs.sql, 12-pair-animals.sql, 13-pair-blood.sql.
+--
+-- One row per unordered pair, the pair of a name with itself included, and
+-- `first` is the name that comes first (or the same name) in the usual order:
+--   signs        白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座
+--                摩羯座 水瓶座 双鱼座 (full names with 座): 78 rows
+--   animals      鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪 (one character each): 78 rows
+--   blood types  'A' 'B' 'O' 'AB': 10 rows
+-- `title` is four Chinese characters; `content` is 120-250 characters about
+-- the two together (love, friendship and work in one text), in a mood that
+-- agrees with the rating. The tests in pairing/tests check all of this.
+--
+-- The program computes every rating from the rules below (pairing/*Rule.cpp)
+-- and shows that; `stars` and `verdict` repeat it here so that whoever writes
+-- a text sees the mood it must have, and a test keeps both in agreement.
+--
+-- Signs: stars by the aspect, that is by how many signs apart the two stand on
+-- the circle, the shorter way round:
+--   0 the same sign 4, 1 semi-sextile 3, 2 sextile 4, 3 square 2,
+--   4 trine (the same element) 5, 5 quincunx 3, 6 opposition 3.
+--
+-- Animals: the traditional relations of their earthly branches (鼠子 牛丑 虎寅
+-- 兔卯 龙辰 蛇巳 马午 羊未 猴申 鸡酉 狗戌 猪亥), first match wins:
+--   1. 六冲 (子午 丑未 寅申 卯酉 辰戌 巳亥) or 六害 (子未 丑午 寅巳 卯辰 申亥 酉戌): 下等;
+--   2. 六合 (子丑 寅亥 卯戌 辰酉 巳申 午未) or 三合 (any two of 申子辰, 亥卯未,
+--      寅午戌, 巳酉丑): 上等;
+--   3. 相刑 (子卯; any two of 寅巳申; any two of 丑戌未): 中下;
+--   4. none of them: 中等, shown as the relation "平和"; the same animal twice is
+--      中等 too, shown as "同肖" (self-punishment, 自刑, is not counted).
+-- Where two relations meet, a clash or a harm outweighs a punishment: 寅申 and
+-- 丑未 (冲 and 刑) and 寅巳 (害 and 刑) are 下等, shown as "六冲（冲中带刑）" and
+-- "六害（害中带刑）". 巳申 is both 六合 and 相刑: the 六合 binds the pair and the
+-- punishment only colours it, so it is 上等, shown as "六合（合中带刑）".
+--
+-- Blood types: our own table for entertainment, after the popular temperament
+-- lore, with no science behind it:
+--   A-A 4, A-B 2, A-O 5, A-AB 3, B-B 3, B-O 4, B-AB 5, O-O 4, O-AB 3, AB-AB 3.
+create table pair_sign(first text not null, second text not null, title text not null, stars integer not null, content text not null, primary key(first, second));
+create table pair_animal(first text not null, second text not null, title text not null, verdict text not null, content text not null, primary key(first, second));
+create table pair_blood(first text not null, second text not null, title text not null, stars integer not null, content text not null, primary key(first, second));
