@@ -1,5 +1,6 @@
 # Bash completion of qorvane-cli: the command names, each command's options,
-# the sign names after `sign` and the section codes after `--section`.
+# the sign names after `sign`, the section codes after `--section` and the
+# dream book's categories after `dream --list`.
 # Installed as share/bash-completion/completions/qorvane-cli, where
 # bash-completion loads it on the first Tab after "qorvane-cli". It asks
 # nothing of qorvane-cli at Tab time: the lists below are the completion.
@@ -20,6 +21,7 @@ declare -gA _qorvane_cli_options=(
   [netname]=""
   [pinyin]="--whole --mark-unmapped --all-bytes --max --gbk --table"
   [sign]="--section"
+  [dream]="--list"
   [chart]="--tsv"
 )
 # The options that take a value: nothing is offered for the value except
@@ -27,6 +29,7 @@ declare -gA _qorvane_cli_options=(
 declare -ga _qorvane_cli_value_options=(--max --section)
 declare -ga _qorvane_cli_signs=(白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座)
 declare -ga _qorvane_cli_sections=(0 1 2 3 4 6)
+declare -ga _qorvane_cli_dream_categories=(人物 动物 植物 物品 活动 生活 自然 建筑 鬼神 其他)
 
 _qorvane_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -65,6 +68,23 @@ _qorvane_cli() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_options[$command]} --help" -- "$cur")
+    return 0
+  fi
+
+  # `dream --list` takes one category: offer them while none is given yet
+  # (a WORD to look up is the user's own).
+  if [[ $command == dream ]]; then
+    local i listing=0 named=0
+    for ((i = 2; i < COMP_CWORD; i++)); do
+      case ${COMP_WORDS[i]} in
+        --list) listing=1 ;;
+        -*) ;;
+        *) named=1 ;;
+      esac
+    done
+    if ((listing == 1 && named == 0)); then
+      mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_dream_categories[*]}" -- "$cur")
+    fi
     return 0
   fi
 

@@ -40,6 +40,8 @@
 #include "platform/SvgPicture.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "content/ContentDb.h"
+#include "dreambook/ReadDreamBook.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
@@ -511,8 +513,6 @@ void TFrmmain::dxBarButton112Click() {}
 void TFrmmain::dxBarButton27Click() {}
 void TFrmmain::dxBarButton26Click() {}
 void TFrmmain::dxBarButton28Click() {}
-void TFrmmain::dxBarButton38Click() {}
-void TFrmmain::dxBarButton55Click() {}
 
 // ---- result text operations ----
 
@@ -563,6 +563,19 @@ void TFrmmain::QuitAndOpenMakerHomePage() {
 
 // ---- dialogs ----
 
+// The dream book, read whole from dream.dll as the window opens: 周公解析 on
+// its search page, 解梦全书 on its book page. A book that cannot be read ends
+// the command before anything opens.
+void TFrmmain::dxBarButton38Click() {
+  RunCommand([this] {
+    OpenModal<TFrmDream>(ReadDreamBook(DreamConnectionString(services_.contentDirectory)), DreamTab::Search);
+  });
+}
+void TFrmmain::dxBarButton55Click() {
+  RunCommand([this] {
+    OpenModal<TFrmDream>(ReadDreamBook(DreamConnectionString(services_.contentDirectory)), DreamTab::Book);
+  });
+}
 void TFrmmain::dxBarButton19Click() {
   RunCommand([this] { OpenModal<TFrm_SJcs>(services_.contentDirectory); });
 }
