@@ -1,5 +1,6 @@
 #include "dreambook/ui/TFrmDream.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +47,19 @@ QLabel* MakeTitleLabel(QWidget* parent) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
+}
+
+// The chosen row in a deeper blue than the program's selection colour:
+// white on the program's #308CC6 reaches a contrast of 3.7, under the 4.5
+// that ordinary text needs; on #1F5F9F it reaches 6.6. The text colour is
+// fixed with the background, whatever palette the desktop brings.
+void UseReadableSelection(QAbstractItemView* view) {
+  QPalette palette = view->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, QColor(0x1F, 0x5F, 0x9F));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  view->setPalette(palette);
 }
 
 }  // namespace
@@ -130,6 +144,7 @@ void TFrmDream::BuildSearchPage() {
   lstMatches->setObjectName(QStringLiteral("lstMatches"));
   lstMatches->setAccessibleName(QStringLiteral("找到的梦"));
   lstMatches->setUniformItemSizes(true);
+  UseReadableSelection(lstMatches);
   lstMatches->installEventFilter(this);
 
   lblTitle = MakeTitleLabel(TabSearch);
@@ -171,6 +186,7 @@ void TFrmDream::BuildBookPage() {
   treeBook->setHeaderHidden(true);
   treeBook->setColumnCount(1);
   treeBook->setUniformRowHeights(true);
+  UseReadableSelection(treeBook);
   for (const std::string& category : book_.Categories()) {
     auto* chapter = new QTreeWidgetItem(treeBook, QStringList{Text(category)});
     for (std::size_t entry : book_.EntriesIn(category)) {
