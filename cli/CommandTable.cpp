@@ -113,8 +113,9 @@ constexpr std::string_view kDreamHelp =
     "beside the program: folklore about what dreams mean, for entertainment only.\n"
     "\n"
     "  WORD              the dreams whose title or keywords hold WORD, or, for\n"
-    "                    Latin letters, whose pinyin initials do (ys finds 钥匙);\n"
-    "                    each as its title and its reading, best match first\n"
+    "                    Latin letters, whose pinyin does, in whole syllables or\n"
+    "                    initials (she finds 蛇, ys finds 钥匙); each as its\n"
+    "                    title and its reading, best match first\n"
     "  --list            the categories of the book, one a line\n"
     "  --list CATEGORY   the titles of one category, in pinyin order\n";
 

@@ -73,7 +73,9 @@ DreamSearchKeys KeysOf(const DreamEntry& entry) {
           .keywords = AsciiUpperCopy(Joined(keywords)),
           .titleInitials = PinyinInitials(entry.title),
           .subjectInitials = PinyinInitials(subject),
-          .keywordInitials = Joined(keywordInitials)};
+          .keywordInitials = Joined(keywordInitials),
+          .subjectSyllables = SpellPinyin(subject),
+          .keywordSyllables = SpellPinyinJoined(keywords, kKeySeparator)};
 }
 
 // The position of a category among the ten chapters; the others after them.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dreambook/DreamEntry.h"
+#include "dreambook/DreamPinyin.h"
 
 namespace qorvane {
 
@@ -18,6 +19,8 @@ struct DreamSearchKeys {
   std::string titleInitials;      // "MJKTV"
   std::string subjectInitials;    // "KTV"
   std::string keywordInitials;    // the initials of each keyword
+  SpeltPinyin subjectSyllables;   // "KTV", or "YAOSHI" for 梦见钥匙
+  SpeltPinyin keywordSyllables;   // each keyword spelt out
 };
 
 inline constexpr char kKeySeparator = '\x1F';

@@ -28,6 +28,43 @@ std::string PinyinInitials(std::string_view utf8) {
   return GbkToPinyin(gbk, 0, WholeLength(gbk));
 }
 
+SpeltPinyin SpellPinyin(std::string_view utf8) {
+  // The sort key holds the same syllables, each followed by a blank.
+  const std::string key = PinyinSortKey(utf8);
+  SpeltPinyin spelt;
+  spelt.letters.reserve(key.size());
+  bool atStart = true;
+  for (char c : key) {
+    if (c == ' ') {
+      atStart = true;
+    } else if (c != '~') {
+      if (atStart) spelt.syllableStarts.push_back(spelt.letters.size());
+      spelt.letters += c;
+      atStart = false;
+    }
+  }
+  return spelt;
+}
+
+SpeltPinyin SpellPinyinJoined(const std::vector<std::string>& utf8Texts, char separator) {
+  SpeltPinyin joined;
+  for (const std::string& text : utf8Texts) {
+    if (!joined.letters.empty()) joined.letters += separator;
+    const SpeltPinyin spelt = SpellPinyin(text);
+    for (std::size_t start : spelt.syllableStarts) joined.syllableStarts.push_back(joined.letters.size() + start);
+    joined.letters += spelt.letters;
+  }
+  return joined;
+}
+
+bool HoldsFromASyllable(const SpeltPinyin& spelt, std::string_view upperLetters) {
+  if (upperLetters.empty()) return false;
+  for (std::size_t start : spelt.syllableStarts) {
+    if (std::string_view(spelt.letters).substr(start).starts_with(upperLetters)) return true;
+  }
+  return false;
+}
+
 std::string PinyinSortKey(std::string_view utf8) {
   const std::string gbk = Utf8ToGbkReplacing(utf8);
   std::string key;

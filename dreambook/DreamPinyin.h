@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorvane {
 
@@ -17,5 +19,22 @@ std::string PinyinInitials(std::string_view utf8);
 // 先 ("XIAN "); ASCII letters and digits stand for themselves, upper-cased.
 // A Chinese character without a reading sorts after every syllable.
 std::string PinyinSortKey(std::string_view utf8);
+
+// A text spelt out in whole syllables, upper case and run together, with the
+// position where each syllable begins: 钥匙 -> "YAOSHI", {0, 3}. An ASCII
+// letter or digit stands for itself and begins a syllable of its own; what
+// has no reading is left out.
+struct SpeltPinyin {
+  std::string letters;
+  std::vector<std::size_t> syllableStarts;
+};
+SpeltPinyin SpellPinyin(std::string_view utf8);
+// Texts spelt one after the other, `separator` between two of them, so that
+// nothing made of letters matches across the join.
+SpeltPinyin SpellPinyinJoined(const std::vector<std::string>& utf8Texts, char separator);
+
+// True when `upperLetters` stands in the spelling from the start of one of
+// its syllables: in YAOSHI (钥匙) "YAO", "YAOSH" and "SHI" do, "AOSHI" does not.
+bool HoldsFromASyllable(const SpeltPinyin& spelt, std::string_view upperLetters);
 
 }  // namespace qorvane

@@ -13,19 +13,41 @@ namespace {
 
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
-enum class Match { Dream, InTitle, InKeyword, TitleInitials, KeywordInitials, None };
+enum class Match {
+  Dream,           // the title, or the title without 梦见, is the query
+  SubjectStart,    // the title without 梦见 begins with it
+  InTitle,
+  InKeyword,
+  PinyinStart,     // the title's pinyin begins with it
+  PinyinInside,    // the title's pinyin holds it further on
+  KeywordPinyin,
+  None
+};
 
 bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 bool AllLatinLetters(std::string_view text) { return std::ranges::all_of(text, IsAsciiLetter); }
 
+bool SpeltFromTheStart(const SpeltPinyin& spelt, std::string_view query) {
+  return std::string_view(spelt.letters).starts_with(query);
+}
+
 Match MatchOf(const DreamSearchKeys& keys, std::string_view query, bool pinyin, bool oneWord) {
   if (keys.subject == query || keys.title == query) return Match::Dream;
+  if (keys.subject.starts_with(query)) return Match::SubjectStart;
   if (Holds(keys.title, query)) return Match::InTitle;
   if (oneWord && Holds(keys.keywords, query)) return Match::InKeyword;
   if (!pinyin) return Match::None;
-  if (Holds(keys.subjectInitials, query) || keys.titleInitials.starts_with(query)) return Match::TitleInitials;
-  if (Holds(keys.keywordInitials, query)) return Match::KeywordInitials;
+  if (keys.subjectInitials.starts_with(query) || keys.titleInitials.starts_with(query) ||
+      SpeltFromTheStart(keys.subjectSyllables, query)) {
+    return Match::PinyinStart;
+  }
+  if (Holds(keys.subjectInitials, query) || HoldsFromASyllable(keys.subjectSyllables, query)) {
+    return Match::PinyinInside;
+  }
+  if (Holds(keys.keywordInitials, query) || HoldsFromASyllable(keys.keywordSyllables, query)) {
+    return Match::KeywordPinyin;
+  }
   return Match::None;
 }
 

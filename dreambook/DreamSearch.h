@@ -15,12 +15,15 @@ std::string NormalisedDreamQuery(std::string_view query);
 // The entries of the book that match `query`, as positions in
 // book.Entries(), best first:
 //   1. the dream itself: the title, or the title without 梦见, is the query;
-//   2. the title holds the query;
-//   3. a keyword holds it;
-//   4. for a query of Latin letters only, read as pinyin initials: the
-//      initials of the title without 梦见 hold it, or those of the whole
-//      title begin with it ("ys" finds 梦见钥匙, "mjs" 梦见蛇);
-//   5. the same, with the initials of a keyword ("yc" finds 牙齿).
+//   2. the title without 梦见 begins with the query;
+//   3. the title holds it elsewhere;
+//   4. a keyword holds it;
+//   5. for a query of Latin letters only, read as pinyin: the title without
+//      梦见 begins with it in initials or in whole syllables ("ys" and "yaos"
+//      find 梦见钥匙, "she" 梦见蛇), or the whole title's initials do ("mjs");
+//   6. the same further on in the title, from the start of a syllable
+//      ("she" also finds 梦见被蛇追, "sz" too);
+//   7. the same for a keyword ("yc" and "yachi" find 牙齿).
 // Within each group the book's pinyin order holds. Latin letters match in
 // either case. An empty query (after trimming) lists the whole book.
 std::vector<std::size_t> SearchDreams(const DreamBook& book, std::string_view query);

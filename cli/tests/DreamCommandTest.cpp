@@ -39,13 +39,14 @@ TEST_F(DreamCommand, PrintsEachMatchingDreamWithItsReadingBestFirst) {
                                        "梦见被蛇追", "梦见被蛇追的解说。", "被蛇追在梦里出现。"}));
 }
 
-TEST_F(DreamCommand, FindsByKeywordAndByPinyinInitialsInEitherCase) {
+TEST_F(DreamCommand, FindsByKeywordAndByPinyinInEitherCase) {
   const struct {
     const char* word;
     Lines_ titles;
   } cases[] = {
       {"牙齿", {"梦见掉牙"}},
       {"yc", {"梦见掉牙"}},
+      {"She", {"梦见蛇", "梦见被蛇追"}},
       {"YS", {"梦见钥匙", "梦见下雨"}},
       {" ktv ", {"梦见KTV"}},
   };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dreambook/DreamPinyin.h"
 
@@ -32,4 +33,22 @@ TEST(DreamPinyin, SortKeysSeparateTheSyllablesOfEachCharacter) {
   for (const auto& [text, key] : cases) EXPECT_EQ(PinyinSortKey(text), key) << text;
   EXPECT_LT(PinyinSortKey("西安"), PinyinSortKey("先"));
   EXPECT_LT(PinyinSortKey("手"), PinyinSortKey("佛"));
+}
+
+TEST(DreamPinyin, SpeltPinyinKnowsWhereEachSyllableBegins) {
+  const SpeltPinyin key = SpellPinyin("钥匙");
+  EXPECT_EQ(key.letters, "YAOSHI");
+  EXPECT_EQ(key.syllableStarts, (std::vector<std::size_t>{0, 3}));
+  const SpeltPinyin joined = SpellPinyinJoined({"牙齿", "KTV", "佛"}, '|');
+  EXPECT_EQ(joined.letters, "YACHI|KTV|");
+  EXPECT_EQ(joined.syllableStarts, (std::vector<std::size_t>{0, 2, 6, 7, 8}));
+
+  const std::pair<const char*, bool> cases[] = {
+      {"YAO", true}, {"YAOSH", true}, {"SHI", true}, {"YAOSHI", true},
+      {"AOSHI", false}, {"HI", false}, {"YAOSHIS", false}, {"", false},
+  };
+  for (const auto& [query, holds] : cases) EXPECT_EQ(HoldsFromASyllable(key, query), holds) << query;
+  // Nothing made of letters reaches across the separator.
+  EXPECT_FALSE(HoldsFromASyllable(joined, "CHIKTV"));
+  EXPECT_TRUE(HoldsFromASyllable(joined, "TV"));
 }

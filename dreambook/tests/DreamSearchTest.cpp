@@ -103,11 +103,30 @@ TEST(DreamSearch, ReadsLatinLettersAsPinyinInitials) {
       {"sz", {"梦见被蛇追", "梦见洪水"}},
       // The whole title's initials from their start: 梦见蛇 and 梦见水 are MJS.
       {"mjs", {"梦见蛇", "梦见水"}},
+      // Whole syllables, from the start of one: 蛇 SHE first, as the title
+      // begins with it, then 被蛇追 BEI SHE ZHUI; 钥匙 YAO SHI and the
+      // keyword 牙齿 YA CHI; but not from inside a syllable.
+      {"she", {"梦见蛇", "梦见被蛇追"}},
+      {"yaos", {"梦见钥匙"}},
+      {"Shi", {"梦见考试", "梦见钥匙"}},
+      {"yachi", {"梦见掉牙"}},
+      {"aoshi", {}},
       // A letter written in the title comes before an initial of the title
       // (考试), and that before one of a keyword (开门 of 梦见钥匙).
       {"k", {"梦见KTV", "梦见考试", "梦见钥匙"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Search(c.query), c.expected) << c.query;
+}
+
+// Among titles that hold the word, those that begin with it (after 梦见)
+// come first.
+TEST(DreamSearch, TitlesThatBeginWithTheWordComeFirst) {
+  const DreamBook book({{"动物", "梦见被蛇追", "蛇", "甲。"},
+                        {"动物", "梦见花蛇", "蛇", "乙。"},
+                        {"动物", "梦见蛇咬", "蛇", "丙。"},
+                        {"动物", "梦见毒物", "蛇 毒蛇", "丁。"}});
+  EXPECT_EQ(TitlesOf(book, SearchDreams(book, "蛇")), (Titles{"梦见蛇咬", "梦见被蛇追", "梦见花蛇", "梦见毒物"}));
+  EXPECT_EQ(TitlesOf(book, SearchDreams(book, "she")), (Titles{"梦见蛇咬", "梦见被蛇追", "梦见花蛇", "梦见毒物"}));
 }
 
 TEST(DreamSearch, AnEmptyQueryListsTheWholeBook) {

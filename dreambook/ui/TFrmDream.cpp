@@ -134,7 +134,7 @@ void TFrmDream::BuildSearchPage() {
   lblSearch = new QLabel(QStringLiteral("梦见了什么(&W)："), TabSearch);
   edtDream = new QLineEdit(TabSearch);
   edtDream->setObjectName(QStringLiteral("edtDream"));
-  edtDream->setPlaceholderText(QStringLiteral("如 蛇、掉牙、考试，或拼音首字母 ys"));
+  edtDream->setPlaceholderText(QStringLiteral("如 蛇、掉牙、考试，或拼音 she、首字母 ys"));
   edtDream->setAccessibleName(QStringLiteral("梦见了什么"));
   edtDream->setClearButtonEnabled(true);
   lblSearch->setBuddy(edtDream);
