@@ -31,8 +31,12 @@ void BM_DreamSearch(benchmark::State& state) {
     found = qorvane::SearchDreams(book, query).size();
     benchmark::DoNotOptimize(found);
   }
-  state.SetLabel("'" + std::string(query) + "': " + std::to_string(found) + " of " +
-                 std::to_string(book.Entries().size()));
+  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, a false
+  // positive) on a chain of operator+ that begins with a literal.
+  std::string label = "'";
+  label.append(query).append("': ").append(std::to_string(found));
+  label.append(" of ").append(std::to_string(book.Entries().size()));
+  state.SetLabel(label);
 }
 BENCHMARK(BM_DreamSearch)->DenseRange(0, kQueries.size() - 1)->Unit(benchmark::kMicrosecond);
 
