@@ -1,5 +1,6 @@
 #include "dreambook/DreamPinyin.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "netname/GbkToPinyin.h"
@@ -10,10 +11,11 @@ namespace qorvane {
 
 namespace {
 
-std::int32_t WholeLength(std::string_view text) {
-  // Every byte gives at most one initial; a syllable has at most six letters.
-  constexpr std::size_t kLimit = std::numeric_limits<std::int32_t>::max() / 8;
-  return static_cast<std::int32_t>(text.size() < kLimit ? text.size() * 6 : kLimit * 6);
+// No cut: in initials, no character gives more letters than it has bytes
+// (an initial from two, ⑩ "10" from two, Θ "TH" from two).
+std::int32_t UncutLength(std::string_view gbk) {
+  constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+  return static_cast<std::int32_t>(std::min(gbk.size(), kMost));
 }
 
 bool IsDoubleByte(std::string_view gbk, std::size_t at) {
@@ -25,7 +27,7 @@ bool IsDoubleByte(std::string_view gbk, std::size_t at) {
 
 std::string PinyinInitials(std::string_view utf8) {
   const std::string gbk = Utf8ToGbkReplacing(utf8);
-  return GbkToPinyin(gbk, 0, WholeLength(gbk));
+  return GbkToPinyin(gbk, 0, UncutLength(gbk));
 }
 
 SpeltPinyin SpellPinyin(std::string_view utf8) {
