@@ -16,6 +16,7 @@ constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"a
                                          {"max", true}, {"gbk"},         {"table"}};
 constexpr OptionDefinition kSignOptions[] = {{"section", true}};
 constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
+constexpr OptionDefinition kDreamOptions[] = {{"list"}};
 
 constexpr std::string_view kCalHelp =
     "Usage: qorvane-cli cal [--no-color] [YEAR [MONTH]]\n"
@@ -118,6 +119,20 @@ constexpr std::string_view kSignHelp =
     "  --section CODE   only one section: 0 情商解析, 1 星座实力, 2 星座名人,\n"
     "                   3 身体保健, 4 五大建议, 6 星座缺陷\n";
 
+constexpr std::string_view kDreamHelp =
+    "Usage: qorvane-cli dream WORD\n"
+    "       qorvane-cli dream --list [CATEGORY]\n"
+    "\n"
+    "The dream book of the 周公解析 and 解梦全书 windows, read from dream.dll\n"
+    "beside the program: folklore about what dreams mean, for entertainment only.\n"
+    "\n"
+    "  WORD              the dreams whose title or keywords hold WORD, or, for\n"
+    "                    Latin letters, whose pinyin does, in whole syllables or\n"
+    "                    initials (she finds 蛇, ys finds 钥匙); each as its\n"
+    "                    title and its reading, best match first\n"
+    "  --list            the categories of the book, one a line\n"
+    "  --list CATEGORY   the titles of one category, in pinyin order\n";
+
 constexpr std::string_view kChartHelp =
     "Usage: qorvane-cli chart [AGE MONTH]\n"
     "       qorvane-cli chart --tsv\n"
@@ -176,6 +191,10 @@ constexpr std::array kCommands = {
             "a TEXT is not UTF-8 or has a character GBK lacks", RunPinyin},
     Command{"sign", "sign NAME [--section CODE]", "the report of a zodiac sign", kSignHelp, kSignOptions,
             "BrelmFile.dll beside the program is missing or cannot be read", {}, RunSign},
+    Command{"dream", "dream WORD | --list [CATEGORY]", "dreams and their readings from the dream book",
+            kDreamHelp, kDreamOptions,
+            "dream.dll beside the program is missing or cannot be read; or no dream matches WORD",
+            "WORD is empty or CATEGORY is not a category of the book", RunDream},
     Command{"chart", "chart [AGE MONTH | --tsv]", "the traditional boy-or-girl chart", kChartHelp, kChartOptions,
             {}, "AGE is outside 18-44 or MONTH outside 1-12", RunChart},
     Command{"pair", "pair KIND FIRST SECOND", "the pairing of two signs, animals or blood types", kPairHelp, {},

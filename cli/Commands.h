@@ -14,6 +14,7 @@ int RunPhone(const Arguments& arguments, CliContext& context);
 int RunNetName(const Arguments& arguments, CliContext& context);
 int RunPinyin(const Arguments& arguments, CliContext& context);
 int RunSign(const Arguments& arguments, CliContext& context);
+int RunDream(const Arguments& arguments, CliContext& context);
 int RunChart(const Arguments& arguments, CliContext& context);
 int RunPair(const Arguments& arguments, CliContext& context);
 

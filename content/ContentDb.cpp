@@ -115,4 +115,23 @@ std::string QuerySection(std::string_view signName, SectionCode code) {
   return QuerySection(ContentConnectionString(), signName, code);
 }
 
+std::vector<std::vector<std::string>> QueryAllRows(const std::string& connectionString, const std::string& sql) {
+  try {
+    SQLite::Database db(connectionString, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    SQLite::Statement query(db, sql);
+    std::vector<std::vector<std::string>> rows;
+    while (query.executeStep()) {
+      std::vector<std::string>& row = rows.emplace_back();
+      row.reserve(static_cast<size_t>(query.getColumnCount()));
+      for (int i = 0; i < query.getColumnCount(); ++i) {
+        SQLite::Column column = query.getColumn(i);
+        row.emplace_back(column.getText(), static_cast<size_t>(column.getBytes()));
+      }
+    }
+    return rows;
+  } catch (const std::exception& error) {
+    throw SilentAbort(error.what());
+  }
+}
+
 }  // namespace qorvane

@@ -49,4 +49,9 @@ std::string QuerySection(const std::string& connectionString, std::string_view s
                          SectionCode code);
 std::string QuerySection(std::string_view signName, SectionCode code);
 
+// Opens the database read-only on a fresh connection, runs `sql` and returns
+// every row's columns as text (NULL reads as empty), in the order the query
+// gives. Any failure throws SilentAbort, as QueryFirstRow does.
+std::vector<std::vector<std::string>> QueryAllRows(const std::string& connectionString, const std::string& sql);
+
 }  // namespace qorvane

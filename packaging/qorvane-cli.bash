@@ -1,6 +1,7 @@
 # Bash completion of qorvane-cli: the command names, each command's options,
-# the sign names after `sign`, the section codes after `--section`, and after
-# `pair` its kinds and then the names of the kind.
+# the sign names after `sign`, the section codes after `--section`, after
+# `pair` its kinds and then the names of the kind, and the dream book's
+# categories after `dream --list`.
 # Installed as share/bash-completion/completions/qorvane-cli, where
 # bash-completion loads it on the first Tab after "qorvane-cli". It asks
 # nothing of qorvane-cli at Tab time: the lists below are the completion.
@@ -22,6 +23,7 @@ declare -gA _qorvane_cli_options=(
   [netname]=""
   [pinyin]="--whole --mark-unmapped --all-bytes --max --gbk --table"
   [sign]="--section"
+  [dream]="--list"
   [chart]="--tsv"
   [pair]=""
 )
@@ -37,6 +39,7 @@ declare -gA _qorvane_cli_pair_names=(
   [animal]="鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪"
   [blood]="A B O AB"
 )
+declare -ga _qorvane_cli_dream_categories=(人物 动物 植物 物品 活动 生活 自然 建筑 鬼神 其他)
 
 _qorvane_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -89,6 +92,23 @@ _qorvane_cli() {
       mapfile -t COMPREPLY < <(compgen -W "${!_qorvane_cli_pair_names[*]}" -- "$cur")
     elif ((${#given[@]} <= 2)) && [[ -v _qorvane_cli_pair_names[${given[0]}] ]]; then
       mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_pair_names[${given[0]}]}" -- "$cur")
+    fi
+    return 0
+  fi
+
+  # `dream --list` takes one category: offer them while none is given yet
+  # (a WORD to look up is the user's own).
+  if [[ $command == dream ]]; then
+    local i listing=0 named=0
+    for ((i = 2; i < COMP_CWORD; i++)); do
+      case ${COMP_WORDS[i]} in
+        --list) listing=1 ;;
+        -*) ;;
+        *) named=1 ;;
+      esac
+    done
+    if ((listing == 1 && named == 0)); then
+      mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_dream_categories[*]}" -- "$cur")
     fi
     return 0
   fi

@@ -1,5 +1,5 @@
 // Broken content databases under the commands that read them: a sign click
-// (BrelmFile.dll) and the phone-number dialog (dream.dll). The query-level
+// (BrelmFile.dll), the phone-number dialog and the dream book (dream.dll). The query-level
 // cases (missing file, missing table or column, a file that is no database,
 // NULL columns) have tests in content/ and numbers/; here each kind of damage
 // goes through the window, which must stay silent, keep what it showed and
@@ -7,10 +7,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -22,7 +26,9 @@
 #include "platform/ClickableLabel.h"
 #include "app/tests/ShellTestSupport.h"
 #include "content/ContentDb.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "numbers/tests/NumberDialogDriver.h"
+#include "platform/ModalWindow.h"
 #include "numbers/ui/TFrm_SJcs.h"
 
 using namespace qorvane;
@@ -193,6 +199,55 @@ TEST_P(BadContentFile, PhoneDialogStaysSilentAndKeepsItsReading) {
   PlaceShipped(directory.path(), kDreamFileName);
   enter(QStringLiteral("13912345601"));
   EXPECT_EQ(values(), before);
+}
+
+// 周公解析 reads the whole book as it opens. A book that cannot be read opens
+// no window; a NULL or a 1 MiB reading shows as it is; the next opening after
+// the file is good works again.
+TEST_P(BadContentFile, DreamBookOpensNothingOrShowsWhatIsThere) {
+  const DamageCase& c = GetParam();
+  if (c.damage == Damage::NullContent) {
+    GTEST_SKIP() << "the dreambook table refuses NULL; dreambook/tests reads one from a table that takes it";
+  }
+  TempDir directory;
+  MessageRecorder messages;
+  MainWindowServices services;
+  services.contentDirectory = directory.path();
+  services.bannerServer.clear();
+  TFrmmain window(std::move(services));
+  // Opens 周公解析, reads 蛇 and closes the window; empty when none opened.
+  const auto readSnake = [&] {
+    QString reading = QStringLiteral("<no window>");
+    QTimer::singleShot(0, [&] {
+      TFrmDream* dream = ModalInstance<TFrmDream>().data();
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != dream) modal->close();
+      if (!dream || !dream->isVisible()) return;
+      TypeKeys(dream->edtDream, QStringLiteral("蛇"));
+      QTest::keyClick(dream->edtDream, Qt::Key_Return);
+      reading = dream->memReading->toPlainText();
+      dream->close();
+    });
+    window.findChild<QAction*>(QStringLiteral("dxBarButton38"))->trigger();
+    QApplication::processEvents();
+    return reading;
+  };
+
+  PlaceShipped(directory.path(), kDreamFileName);
+  const QString shipped = readSnake();
+  ASSERT_GT(shipped.size(), 20);
+
+  PlaceDamaged(directory.path(), kDreamFileName, c.damage, "dreambook", "title", "梦见蛇");
+  const QString damaged = readSnake();
+  if (c.queryFails) {
+    EXPECT_EQ(damaged, QStringLiteral("<no window>"));
+  } else {
+    EXPECT_EQ(damaged, c.damage == Damage::MiBContent ? QString::fromStdString(kMiBText) : QString());
+  }
+  EXPECT_TRUE(messages.infos.isEmpty());
+  EXPECT_TRUE(messages.errors.isEmpty());
+
+  PlaceShipped(directory.path(), kDreamFileName);
+  EXPECT_EQ(readSnake(), shipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, BadContentFile, ::testing::ValuesIn(kDamages),

@@ -6,9 +6,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
+
+#include "content/ContentDb.h"
+#include "dreambook/ReadDreamBook.h"
+#include "dreambook/ui/TFrmDream.h"
 
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/tests/NumberDialogDriver.h"
@@ -125,4 +132,27 @@ TEST(BadPastes, EachDialogAnswersAndStillReadsAGoodInput) {
     EXPECT_TRUE(messages.infos.isEmpty());
     delete dialog.data();
   }
+}
+
+// The dream search reads every keystroke: each paste gives a list (matches or
+// the nothing-found line, never an empty pane) and no error, and 蛇 typed
+// afterwards still finds 梦见蛇.
+TEST(BadPastes, TheDreamSearchListsSomethingForEveryPaste) {
+  QPointer<TFrmDream> dialog =
+      new TFrmDream(ReadDreamBook(DreamConnectionString(QORVANE_BINARY_DIR)), DreamTab::Search);
+  for (const auto& [what, text] : kPastes) {
+    SCOPED_TRACE(what);
+    MessageRecorder messages;
+    dialog->edtDream->clear();
+    PasteText(dialog->edtDream, text);
+    QTest::keyClick(dialog->edtDream, Qt::Key_Return);
+    EXPECT_GT(dialog->lstMatches->count(), 0);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('\n').toStdString();
+    EXPECT_TRUE(messages.infos.isEmpty());
+  }
+  dialog->edtDream->clear();
+  TypeKeys(dialog->edtDream, QStringLiteral("蛇"));
+  QTest::keyClick(dialog->edtDream, Qt::Key_Return);
+  EXPECT_EQ(dialog->lblTitle->text(), QStringLiteral("梦见蛇"));
+  delete dialog.data();
 }

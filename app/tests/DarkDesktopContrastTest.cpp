@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -30,6 +32,9 @@
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
 #include "calendar/ui/TFRM_Date.h"
+#include "content/ContentDb.h"
+#include "dreambook/ReadDreamBook.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "pairing/ui/TFrmAnimalPair.h"
@@ -121,6 +126,12 @@ struct Windows {
     chart->show();
     calendar = std::make_unique<TFRM_Date>(nullptr, [] { return std::chrono::year{2008} / 2 / 7; });
     calendar->show();
+
+    // The shipped book, 水 typed and the first of its dreams read.
+    dream = std::make_unique<TFrmDream>(ReadDreamBook(DreamConnectionString(QORVANE_BINARY_DIR)), DreamTab::Search);
+    dream->show();
+    dream->edtDream->setText(QStringLiteral("水"));
+    QTest::keyClick(dream->edtDream, Qt::Key_Return);
   }
   ~Windows() { menu->hide(); }
 
@@ -140,6 +151,7 @@ struct Windows {
   std::unique_ptr<TFrm_servers> servers;
   std::unique_ptr<TFrm_NanNv> chart;
   std::unique_ptr<TFRM_Date> calendar;
+  std::unique_ptr<TFrmDream> dream;
 };
 
 // WCAG's level for ordinary text, and the level the form's pure red, pure
@@ -215,6 +227,27 @@ const ContrastCase kCases[] = {
      [](Windows& w) { return Inside(Named(w.calendar.get(), "StaticText1")); }},
     {"calendar month (lavender)", kSignalColour,
      [](Windows& w) { return Inside(Named(w.calendar.get(), "Label17")); }},
+    {"dream search field", kText, [](Windows& w) { return Inside(w.dream->edtDream); }},
+    {"dream match (selected)", kText,
+     [](Windows& w) {
+       QListWidget* list = w.dream->lstMatches;
+       return Inside(list->viewport(), list->visualItemRect(list->item(0)));
+     }},
+    {"dream match", kText,
+     [](Windows& w) {
+       QListWidget* list = w.dream->lstMatches;
+       EXPECT_GT(list->count(), 1);
+       return Inside(list->viewport(), list->visualItemRect(list->item(1)));
+     }},
+    {"dream title", kText, [](Windows& w) { return Inside(w.dream->lblTitle); }},
+    {"dream reading", kText,
+     [](Windows& w) { return Inside(w.dream->memReading->viewport(), QRect(0, 0, 200, 40)); }},
+    {"dream entertainment notice", kText, [](Windows& w) { return Inside(w.dream->lblNotice); }},
+    {"dream page tab", kText,
+     [](Windows& w) {
+       QTabBar* tabs = w.dream->PageControl1->tabBar();
+       return Inside(tabs, tabs->tabRect(1));
+     }},
 };
 
 class DarkDesktop : public ::testing::Test {

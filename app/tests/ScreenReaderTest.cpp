@@ -20,6 +20,7 @@
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
 #include "calendar/ui/TFRM_Date.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
@@ -120,6 +121,8 @@ TEST(ScreenReader, EveryWindowIsNamedByItsCaption) {
       {QStringLiteral("客户服务"), [] { return std::make_unique<TFrm_servers>(); }},
       {QStringLiteral("生男生女"), [] { return std::make_unique<TFrm_NanNv>(); }},
       {QStringLiteral("Ostrin日历"), [] { return std::make_unique<TFRM_Date>(); }},
+      {QStringLiteral("周公解梦"),
+       [] { return std::make_unique<TFrmDream>(DreamBook({{"动物", "梦见蛇", "蛇", "蛇的解说。"}}), DreamTab::Book); }},
   };
   for (const WindowCase& window : cases) {
     std::unique_ptr<QWidget> widget = window.make();

@@ -1,17 +1,24 @@
-// The 工具 menu's number commands, from the main window down to the dialogs.
+// The 工具 menu's number and dream commands, from the main window down to the
+// dialogs.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/ui/TFrmmain.h"
 #include "platform/ModalWindow.h"
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
+#include "dreambook/tests/DreamFixture.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "numbers/tests/NumberDialogDriver.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
@@ -25,7 +32,8 @@ class ToolsMenu : public ::testing::Test {
   ToolsMenu() {
     testing::MakeDatabase(directory.path() / std::string(kDreamFileName),
                           "create table shouji(num text, title text, jx text, content text);"
-                          "insert into shouji values('78', '测试专用', '吉', '只在这个目录里。');");
+                          "insert into shouji values('78', '测试专用', '吉', '只在这个目录里。');" +
+                              testing::FixtureDreamSql());
     MainWindowServices services;
     services.contentDirectory = directory.path();
     services.bannerServer.clear();  // no downloads in a test
@@ -86,6 +94,70 @@ TEST_F(ToolsMenu, PhoneNumberReadsTheMainWindowsContentDirectory) {
   EXPECT_EQ(status, QStringLiteral("测试专用"));
   EXPECT_TRUE(messages.errors.isEmpty());
   delete ModalInstance<TFrm_SJcs>().data();
+}
+
+TEST_F(ToolsMenu, DreamReadingOpensTheDreamBookOnItsSearchPage) {
+  QString title;
+  QString reading;
+  int page = -1;
+  Choose<TFrmDream>("dxBarButton38", [&](TFrmDream& dialog) {
+    page = dialog.PageControl1->currentIndex();
+    testing::TypeKeys(dialog.edtDream, QStringLiteral("蛇"));
+    QTest::keyClick(dialog.edtDream, Qt::Key_Return);
+    title = dialog.lblTitle->text();
+    reading = dialog.memReading->toPlainText();
+  });
+  EXPECT_EQ(page, 0);
+  EXPECT_EQ(title, QStringLiteral("梦见蛇"));
+  EXPECT_TRUE(reading.startsWith(QStringLiteral("梦见蛇的解说。")));
+  EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(ToolsMenu, DreamBookOpensTheSameWindowOnItsBookPage) {
+  int page = -1;
+  QStringList chapters;
+  Choose<TFrmDream>("dxBarButton55", [&](TFrmDream& dialog) {
+    page = dialog.PageControl1->currentIndex();
+    for (int i = 0; i < dialog.treeBook->topLevelItemCount(); ++i) chapters << dialog.treeBook->topLevelItem(i)->text(0);
+  });
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(chapters, (QStringList{"人物", "动物", "植物", "物品", "活动", "生活", "自然"}));
+}
+
+// Without a readable dream book the commands end before a window opens,
+// without a word, as the phone-number reading does with its table.
+TEST(ToolsMenuWithoutTheDreamBook, NeitherCommandOpensAWindow) {
+  testing::TempDir directory;
+  testing::MessageRecorder messages;
+  MainWindowServices services;
+  services.contentDirectory = directory.path();
+  services.bannerServer.clear();
+  TFrmmain window(std::move(services));
+  const std::function<void()> damage[] = {
+      [] {},  // no dream.dll at all
+      [&] {
+        testing::MakeDatabase(directory.path() / std::string(kDreamFileName),
+                              "create table shouji(num text, title text, jx text, content text);");
+      },
+  };
+  for (const auto& makeFile : damage) {
+    makeFile();
+    for (const char* command : {"dxBarButton38", "dxBarButton55"}) {
+      bool opened = false;
+      QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+          opened = true;
+          modal->close();
+        }
+      });
+      window.findChild<QAction*>(QString::fromUtf8(command))->trigger();
+      QApplication::processEvents();
+      EXPECT_FALSE(opened) << command;
+      EXPECT_TRUE(ModalInstance<TFrmDream>().isNull()) << command;
+    }
+  }
+  EXPECT_TRUE(messages.infos.isEmpty());
+  EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 }  // namespace

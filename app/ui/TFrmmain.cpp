@@ -42,6 +42,8 @@
 #include "platform/SvgPicture.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "content/ContentDb.h"
+#include "dreambook/ReadDreamBook.h"
+#include "dreambook/ui/TFrmDream.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
@@ -544,11 +546,6 @@ void TFrmmain::dxBarButtonNewClick() {
   });
 }
 
-// ---- items that do nothing ----
-
-void TFrmmain::dxBarButton38Click() {}
-void TFrmmain::dxBarButton55Click() {}
-
 // ---- result text operations ----
 
 void TFrmmain::dxBarButton1Click() {
@@ -598,6 +595,19 @@ void TFrmmain::QuitAndOpenMakerHomePage() {
 
 // ---- dialogs ----
 
+// The dream book, read whole from dream.dll as the window opens: 周公解析 on
+// its search page, 解梦全书 on its book page. A book that cannot be read ends
+// the command before anything opens.
+void TFrmmain::dxBarButton38Click() {
+  RunCommand([this] {
+    OpenModal<TFrmDream>(ReadDreamBook(DreamConnectionString(services_.contentDirectory)), DreamTab::Search);
+  });
+}
+void TFrmmain::dxBarButton55Click() {
+  RunCommand([this] {
+    OpenModal<TFrmDream>(ReadDreamBook(DreamConnectionString(services_.contentDirectory)), DreamTab::Book);
+  });
+}
 void TFrmmain::dxBarButton19Click() {
   RunCommand([this] { OpenModal<TFrm_SJcs>(services_.contentDirectory); });
 }

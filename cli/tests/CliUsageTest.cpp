@@ -16,8 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const char* const kCommands[] = {"cal", "lunar", "number", "qq", "phone", "netname", "pinyin", "sign", "chart",
-                                 "pair"};
+const char* const kCommands[] = {"cal",   "lunar", "terms", "number", "qq",   "phone",
+                                 "netname", "pinyin", "sign", "dream",  "chart", "pair"};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommand) {
   for (const char* flag : {"--help", "-h"}) {
@@ -48,6 +48,7 @@ TEST(CliHelp, EveryCommandsHelpNamesItsExitStatuses) {
   EXPECT_THAT(RunCli({"phone", "--help"}).out, HasSubstr("1  failure: dream.dll"));
   EXPECT_THAT(RunCli({"sign", "--help"}).out, HasSubstr("1  failure: BrelmFile.dll"));
   EXPECT_THAT(RunCli({"pair", "--help"}).out, HasSubstr("1  failure: BrelmFile.dll"));
+  EXPECT_THAT(RunCli({"dream", "--help"}).out, HasSubstr("1  failure: dream.dll"));
 }
 
 // A negative number is a value wherever a number is asked for, before "--"
@@ -131,6 +132,12 @@ TEST(CliUsageErrors, EndWithStatusTwoAndSayWhy) {
       {{"sign", "白羊座", "--section", "5"}, "invalid section code '5': use 0, 1, 2, 3, 4 or 6"},
       {{"sign", "白羊座", "--section", "7"}, "invalid section code '7'"},
       {{"sign", "白羊座", "--section", "03"}, "invalid section code '03'"},
+      {{"dream"}, "missing argument: expected WORD"},
+      {{"dream", "蛇", "猫"}, "too many arguments: '猫'"},
+      {{"dream", ""}, "WORD is empty"},
+      {{"dream", " \t"}, "WORD is empty"},
+      {{"dream", "--list", "动物", "植物"}, "too many arguments: '植物'"},
+      {{"dream", "--list=动物"}, "option '--list' takes no value"},
   };
   for (const UsageCase& c : cases) {
     const CliResult result = RunCli(c.args);

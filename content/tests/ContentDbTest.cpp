@@ -91,3 +91,17 @@ TEST(QuerySectionPath, WorksInADirectoryWithSpacesChineseAndUriCharacters) {
                "insert into shiye values('天秤座', 'ok');");
   EXPECT_EQ(QuerySection(ContentConnectionString(odd), "天秤座", 6), "ok");
 }
+
+TEST(QueryAllRows, ReadsEveryRowInTheQuerysOrderAndFailsSilently) {
+  TempDir dir;
+  const std::string connection = DreamConnectionString(dir.path());
+  EXPECT_THROW(QueryAllRows(connection, "select 1"), SilentAbort);  // missing file
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "dream.dll"));
+  MakeDatabase(dir.path() / "dream.dll",
+               "create table t(a text, b text);"
+               "insert into t values('甲', 'x'), ('乙', NULL), ('丙', 'z');");
+  EXPECT_EQ(QueryAllRows(connection, "select a, b from t order by rowid desc"),
+            (std::vector<std::vector<std::string>>{{"丙", "z"}, {"乙", ""}, {"甲", "x"}}));
+  EXPECT_TRUE(QueryAllRows(connection, "select a from t where 0").empty());
+  EXPECT_THROW(QueryAllRows(connection, "select a from missing"), SilentAbort);
+}

@@ -129,4 +129,17 @@ CompletesPairKindsAndNames() {
   expect_same "qorvane-cli pair nosuch <TAB>" "" "$(complete_words pair nosuch "")"
 }
 
+# "qorvane-cli dream --list <TAB>" gives exactly the categories that
+# `dream --list` prints; nothing is offered for a WORD or after a category.
+CompletesDreamCategories() {
+  local accepted
+  accepted=$("$cli" dream --list | sort)
+  [ -n "$accepted" ] || fail "qorvane-cli dream --list lists no category"
+  expect_same "qorvane-cli dream --list <TAB>" "$accepted" "$(complete_words dream --list "")"
+  expect_same "qorvane-cli dream --list 动<TAB>" "动物" "$(complete_words dream --list 动)"
+  expect_same "qorvane-cli dream --list 动物 <TAB>" "" "$(complete_words dream --list 动物 "")"
+  expect_same "qorvane-cli dream <TAB>" "" "$(complete_words dream "")"
+  expect_same "qorvane-cli dream 蛇 --list <TAB>" "" "$(complete_words dream 蛇 --list "")"
+}
+
 "$case_name"
