@@ -14,5 +14,6 @@ int RunNetName(const Arguments& arguments, CliContext& context);
 int RunPinyin(const Arguments& arguments, CliContext& context);
 int RunSign(const Arguments& arguments, CliContext& context);
 int RunChart(const Arguments& arguments, CliContext& context);
+int RunIcs(const Arguments& arguments, CliContext& context);
 
 }  // namespace qorvane::cli
