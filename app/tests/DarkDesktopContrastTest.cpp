@@ -28,6 +28,7 @@
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
+#include "calendar/ui/AnniversaryExportDialog.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
@@ -109,6 +110,8 @@ struct Windows {
     chart->show();
     calendar = std::make_unique<TFRM_Date>(nullptr, [] { return std::chrono::year{2008} / 2 / 7; });
     calendar->show();
+    anniversaryExport = std::make_unique<AnniversaryExportDialog>(LunarDate{8, 15, false}, 2026);
+    anniversaryExport->show();
   }
   ~Windows() { menu->hide(); }
 
@@ -124,6 +127,7 @@ struct Windows {
   std::unique_ptr<TFrm_servers> servers;
   std::unique_ptr<TFrm_NanNv> chart;
   std::unique_ptr<TFRM_Date> calendar;
+  std::unique_ptr<AnniversaryExportDialog> anniversaryExport;
 };
 
 // WCAG's level for ordinary text, and the level the form's pure red, pure
@@ -187,6 +191,9 @@ const ContrastCase kCases[] = {
      [](Windows& w) { return Inside(Named(w.calendar.get(), "StaticText1")); }},
     {"calendar month (lavender)", kSignalColour,
      [](Windows& w) { return Inside(Named(w.calendar.get(), "Label17")); }},
+    {"calendar export note", kText,
+     [](Windows& w) { return Inside(Named(w.anniversaryExport.get(), "rulesLabel")); }},
+    {"calendar export title edit", kText, [](Windows& w) { return Inside(w.anniversaryExport->titleEdit); }},
 };
 
 class DarkDesktop : public ::testing::Test {

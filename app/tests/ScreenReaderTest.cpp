@@ -18,6 +18,8 @@
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
+#include "calendar/ui/AnniversaryExportDialog.h"
+#include "calendar/ui/FestivalExportDialog.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/ui/TFrmQQhm.h"
@@ -113,6 +115,9 @@ TEST(ScreenReader, EveryWindowIsNamedByItsCaption) {
       {QStringLiteral("客户服务"), [] { return std::make_unique<TFrm_servers>(); }},
       {QStringLiteral("生男生女"), [] { return std::make_unique<TFrm_NanNv>(); }},
       {QStringLiteral("Ostrin日历"), [] { return std::make_unique<TFRM_Date>(); }},
+      {QStringLiteral("导出农历纪念日"),
+       [] { return std::make_unique<AnniversaryExportDialog>(LunarDate{8, 15, false}, 2026); }},
+      {QStringLiteral("导出节日和节气"), [] { return std::make_unique<FestivalExportDialog>(2026); }},
   };
   for (const WindowCase& window : cases) {
     std::unique_ptr<QWidget> widget = window.make();
