@@ -46,8 +46,11 @@ TEST(FestivalEvents, EveryWholeLunarYearHasEachFestivalOnce) {
   }
   const std::multiset<std::string> eight = {"春节", "元宵节", "端午节", "七夕节", "中秋节", "重阳节", "腊八节", "除夕"};
   for (int lunarYear = all.first; lunarYear < all.last; ++lunarYear) EXPECT_EQ(byLunarYear[lunarYear], eight) << lunarYear;
-  // The tables' first January holds 腊八节 and 除夕 of the year before.
-  EXPECT_EQ(byLunarYear[all.first - 1], (std::multiset<std::string>{"腊八节", "除夕"}));
+  // The tables' first weeks hold 除夕 of the year before, and its 腊八节
+  // unless that fell in the December before the tables.
+  const std::multiset<std::string>& yearBefore = byLunarYear[all.first - 1];
+  EXPECT_EQ(yearBefore.count("除夕"), 1u);
+  EXPECT_EQ(yearBefore.size(), 1 + yearBefore.count("腊八节"));
 }
 
 TEST(SolarTermEvents, TwentyFourAYearInOrderOnTheEnginesDays) {
