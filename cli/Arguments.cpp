@@ -40,7 +40,13 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
   std::vector<std::string> names;  // keeps the C strings that getopt_long points at
   names.reserve(options.size());
   std::vector<option> table;
+  // ':' first tells a missing value apart from an unknown option.
+  std::string shortOptions = ":h";
   for (const OptionDefinition& definition : options) {
+    if (definition.shortName != 0) {
+      shortOptions += definition.shortName;
+      if (definition.takesValue) shortOptions += ':';
+    }
     names.emplace_back(definition.name);
     table.push_back({names.back().c_str(), definition.takesValue ? required_argument : no_argument, nullptr,
                      kFirstLongOption + static_cast<int>(table.size())});
@@ -66,19 +72,22 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
 
   Arguments result;
   // optind 0 makes glibc start afresh, as every command parses its own list;
-  // opterr 0 keeps its messages quiet, ours say the same in our form. The
-  // leading ':' tells a missing value apart from an unknown option.
+  // opterr 0 keeps its messages quiet, ours say the same in our form.
   optind = 0;
   opterr = 0;
   const int argc = static_cast<int>(args.size());
   for (;;) {
     int index = -1;
-    const int found = getopt_long(argc, shown.data(), ":h", table.data(), &index);
+    const int found = getopt_long(argc, shown.data(), shortOptions.c_str(), table.data(), &index);
     if (found == -1) break;
+    const auto byShortName = std::find_if(options.begin(), options.end(), [found](const OptionDefinition& definition) {
+      return definition.shortName != 0 && definition.shortName == found;
+    });
     if (found == kHelpOption) {
       result.AddOption("help", {});
-    } else if (found >= kFirstLongOption) {
-      const OptionDefinition& definition = options[static_cast<std::size_t>(found - kFirstLongOption)];
+    } else if (found >= kFirstLongOption || byShortName != options.end()) {
+      const OptionDefinition& definition =
+          found >= kFirstLongOption ? options[static_cast<std::size_t>(found - kFirstLongOption)] : *byShortName;
       result.AddOption(definition.name, optarg != nullptr ? original(optarg) : "");
     } else if (found == ':') {
       throw UsageError("option '" + original(shown[static_cast<std::size_t>(optind - 1)]) +

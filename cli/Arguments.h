@@ -8,10 +8,12 @@
 
 namespace qorvane::cli {
 
-// A long option of a command: "--name" alone, or "--name VALUE" / "--name=VALUE".
+// A long option of a command: "--name" alone, or "--name VALUE" / "--name=VALUE";
+// with a short name also "-n", "-n VALUE" or "-nVALUE".
 struct OptionDefinition {
   std::string_view name;
   bool takesValue = false;
+  char shortName = 0;  // 0: none
 };
 
 // A command's arguments once its options are taken out.
@@ -31,7 +33,7 @@ class Arguments {
 };
 
 // Reads the arguments of one command with getopt_long: `args` starts with the
-// command's name. Options and positional arguments may come in any order; a
+// command's name. A short option is recorded under its long name. Options and positional arguments may come in any order; a
 // negative number ("number -5", "--max -1") is a value, not an option; "--"
 // ends the options, so "pinyin -- -x" converts "-x". Every command also takes
 // --help (and -h). Throws UsageError for an unknown option or one that lacks

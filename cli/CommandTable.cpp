@@ -17,6 +17,8 @@ constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"a
 constexpr OptionDefinition kSignOptions[] = {{"section", true}};
 constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
 constexpr OptionDefinition kDreamOptions[] = {{"list"}};
+constexpr OptionDefinition kIcsOptions[] = {{"title", true}, {"from", true},   {"to", true},
+                                           {"leap"},        {"remind", true}, {"output", true, 'o'}};
 
 constexpr std::string_view kCalHelp =
     "Usage: qorvane-cli cal [--no-color] [YEAR [MONTH]]\n"
@@ -170,6 +172,47 @@ constexpr std::string_view kPairHelp =
     "  blood TYPE TYPE       1-5 stars from a table of the program's own; TYPE is\n"
     "                        one of A B O AB\n";
 
+constexpr std::string_view kIcsHelp =
+    "Usage: qorvane-cli ics birthday DATE [--title TEXT] [--remind WHEN] [YEARS]\n"
+    "       qorvane-cli ics lunar MONTH DAY [--leap] [--title TEXT] [--remind WHEN]\n"
+    "                                       [YEARS]\n"
+    "       qorvane-cli ics festivals [YEARS]\n"
+    "       qorvane-cli ics terms [YEARS]\n"
+    "\n"
+    "YEARS are [--from YEAR] [--to YEAR]; every form also takes [-o FILE].\n"
+    "\n"
+    "Writes lunar dates as an iCalendar file (RFC 5545) that any calendar program\n"
+    "imports: one all-day event a day, each year an event of its own, as no\n"
+    "calendar program can be relied on to repeat an event by the lunar calendar.\n"
+    "Importing a newer file updates the events of an older one: an event's UID\n"
+    "comes from what it is (kind, lunar date, title, year).\n"
+    "\n"
+    "  birthday DATE       the lunar birthday of someone born on DATE (YYYY-MM-DD)\n"
+    "  lunar MONTH DAY     a lunar anniversary: MONTH 1-12, DAY 1-30\n"
+    "  festivals           the lunar festivals of the calendar: 春节, 元宵节, 端午节,\n"
+    "                      七夕节, 中秋节, 重阳节, 腊八节 and 除夕\n"
+    "  terms               the 24 solar terms, 小寒 to 冬至\n"
+    "  --leap              MONTH is a leap month\n"
+    "  --title TEXT        the title of the events; by default 农历生日（八月十五）\n"
+    "                      or 农历纪念日（八月十五）, with their lunar date\n"
+    "  --remind WHEN       a reminder: none (the default), day (9:00 on the day)\n"
+    "                      or before (9:00 the day before)\n"
+    "  --from YEAR         the first year; this year by default\n"
+    "  --to YEAR           the last year; by default 30 years after this year,\n"
+    "                      or after --from if that is later\n"
+    "  -o, --output FILE   write FILE rather than standard output; FILE is replaced\n"
+    "                      only once the whole file is written\n"
+    "\n"
+    "An event is written when its Gregorian date lies in the years from --from\n"
+    "to --to, so a year may hold two or none of a date in 冬月 or 腊月. The years\n"
+    "lie in those of the calendar's tables; the defaults are cut to them.\n"
+    "\n"
+    "A lunar anniversary keeps to two rules, which each event's description also\n"
+    "states. A date of a leap month falls, in a year without that leap month, on\n"
+    "the same day of the ordinary month of the same number. A 30th falls, in a\n"
+    "year whose month has only 29 days, on that month's last day, the 29th. A\n"
+    "date of an ordinary month never moves to a leap month.\n";
+
 constexpr std::array kCommands = {
     Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions, {}, {},
             RunCal},
@@ -200,6 +243,10 @@ constexpr std::array kCommands = {
     Command{"pair", "pair KIND FIRST SECOND", "the pairing of two signs, animals or blood types", kPairHelp, {},
             "BrelmFile.dll beside the program is missing or cannot be read",
             "KIND is not sign, animal or blood, or FIRST or SECOND is not one of its names", RunPair},
+    Command{"ics", "ics KIND [ARGUMENT...]", "lunar dates as an iCalendar file", kIcsHelp, kIcsOptions,
+            "FILE cannot be written (it is left as it was)",
+            "a YEAR outside the calendar's years, --from after --to, or a birth DATE without a lunar date",
+            RunIcs},
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ int RunSign(const Arguments& arguments, CliContext& context);
 int RunDream(const Arguments& arguments, CliContext& context);
 int RunChart(const Arguments& arguments, CliContext& context);
 int RunPair(const Arguments& arguments, CliContext& context);
+int RunIcs(const Arguments& arguments, CliContext& context);
 
 }  // namespace qorvane::cli

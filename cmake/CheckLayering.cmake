@@ -3,7 +3,7 @@
 # Run as a test: cmake -DSOURCE_DIR=<project root> -P cmake/CheckLayering.cmake
 # It reads every #include line of the project's C++ files and fails, naming
 # file and line, on
-#   - a core (text, content, signs and the roots of numbers, netname, dreambook,
+#   - a core (text, content, signs, ics and the roots of numbers, netname, dreambook,
 #     calendar, pairing and app, and cli) that includes a Qt header, platform/ (app's core may use
 #     the header-only platform/ShellWay.h, the app being above platform) or a ui/;
 #   - platform/ including a subsystem's ui/ or app/;
@@ -13,7 +13,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<project root> -P CheckLayering.cmake")
 endif()
 
-set(core_folders text content signs numbers netname dreambook calendar pairing app cli)
+set(core_folders text content signs numbers netname dreambook calendar ics pairing app cli)
 set(subsystems ${core_folders} platform)
 set(faults "")
 

@@ -1,7 +1,8 @@
 # Bash completion of qorvane-cli: the command names, each command's options,
 # the sign names after `sign`, the section codes after `--section`, after
-# `pair` its kinds and then the names of the kind, and the dream book's
-# categories after `dream --list`.
+# `pair` its kinds and then the names of the kind, the dream book's
+# categories after `dream --list`; after `ics` its kinds, the reminders after
+# `--remind` and file names after `-o`.
 # Installed as share/bash-completion/completions/qorvane-cli, where
 # bash-completion loads it on the first Tab after "qorvane-cli". It asks
 # nothing of qorvane-cli at Tab time: the lists below are the completion.
@@ -26,10 +27,11 @@ declare -gA _qorvane_cli_options=(
   [dream]="--list"
   [chart]="--tsv"
   [pair]=""
+  [ics]="--title --from --to --leap --remind --output"
 )
 # The options that take a value: nothing is offered for the value except
 # where a list of choices follows.
-declare -ga _qorvane_cli_value_options=(--max --section)
+declare -ga _qorvane_cli_value_options=(--max --section --title --from --to --remind --output -o)
 declare -ga _qorvane_cli_signs=(白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座)
 declare -ga _qorvane_cli_sections=(0 1 2 3 4 6)
 # `pair KIND FIRST SECOND`: the kinds, and the names each kind takes (an
@@ -40,6 +42,8 @@ declare -gA _qorvane_cli_pair_names=(
   [blood]="A B O AB"
 )
 declare -ga _qorvane_cli_dream_categories=(人物 动物 植物 物品 活动 生活 自然 建筑 鬼神 其他)
+declare -ga _qorvane_cli_ics_kinds=(birthday lunar festivals terms)
+declare -ga _qorvane_cli_reminders=(none day before)
 
 _qorvane_cli() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -73,7 +77,16 @@ _qorvane_cli() {
       mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_sections[*]}" -- "$cur")
       return 0
       ;;
-    --max) return 0 ;;
+    --remind)
+      mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_reminders[*]}" -- "$cur")
+      return 0
+      ;;
+    --output | -o)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return 0
+      ;;
+    --max | --title | --from | --to) return 0 ;;
   esac
 
   if [[ $cur == -* ]]; then
@@ -113,8 +126,9 @@ _qorvane_cli() {
     return 0
   fi
 
-  # `sign` takes one name: offer the names while none is given yet.
-  if [[ $command == sign ]]; then
+  # `sign` takes one name and `ics` one kind first: offer them while none is
+  # given yet.
+  if [[ $command == sign || $command == ics ]]; then
     local i word named=0
     for ((i = 2; i < COMP_CWORD; i++)); do
       word=${COMP_WORDS[i]}
@@ -126,8 +140,10 @@ _qorvane_cli() {
         named=1
       fi
     done
-    if ((named == 0)); then
+    if ((named == 0)) && [[ $command == sign ]]; then
       mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_signs[*]}" -- "$cur")
+    elif ((named == 0)); then
+      mapfile -t COMPREPLY < <(compgen -W "${_qorvane_cli_ics_kinds[*]}" -- "$cur")
     fi
   fi
   return 0

@@ -2,19 +2,21 @@
 # Sourced by run.sh and test.sh.
 
 # What building and running the program needs, and making its Debian
-# package (scdoc renders the manual pages; cpack asks file and dpkg-shlibdeps).
+# package (scdoc renders the manual pages; cpack asks file and dpkg-shlibdeps;
+# libical writes the iCalendar files of the calendar window and `qorvane-cli ics`).
 QORVANE_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins libgl-dev
-  libsqlite3-dev libsqlitecpp-dev
+  libsqlite3-dev libsqlitecpp-dev libical-dev
   fonts-wqy-microhei qt6-translations-l10n
   scdoc dpkg-dev file
 )
 # What the tests need on top (Xvfb: the start-up test runs the program under
-# a private X server; xvfb-run, xauth and /usr/bin/time: the scripts of bench/).
+# a private X server; xvfb-run, xauth and /usr/bin/time: the scripts of bench/;
+# python3-icalendar reads the calendar files as another program would).
 QORVANE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils desktop-file-utils
+  poppler-utils desktop-file-utils python3-icalendar
   lintian appstream groff-base man-db bash-completion
   xvfb xauth time
 )

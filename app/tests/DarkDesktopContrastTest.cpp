@@ -31,6 +31,7 @@
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
+#include "calendar/ui/AnniversaryExportDialog.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "content/ContentDb.h"
 #include "dreambook/ReadDreamBook.h"
@@ -132,6 +133,8 @@ struct Windows {
     dream->show();
     dream->edtDream->setText(QStringLiteral("水"));
     QTest::keyClick(dream->edtDream, Qt::Key_Return);
+    anniversaryExport = std::make_unique<AnniversaryExportDialog>(LunarDate{8, 15, false}, 2026);
+    anniversaryExport->show();
   }
   ~Windows() { menu->hide(); }
 
@@ -152,6 +155,7 @@ struct Windows {
   std::unique_ptr<TFrm_NanNv> chart;
   std::unique_ptr<TFRM_Date> calendar;
   std::unique_ptr<TFrmDream> dream;
+  std::unique_ptr<AnniversaryExportDialog> anniversaryExport;
 };
 
 // WCAG's level for ordinary text, and the level the form's pure red, pure
@@ -248,6 +252,9 @@ const ContrastCase kCases[] = {
        QTabBar* tabs = w.dream->PageControl1->tabBar();
        return Inside(tabs, tabs->tabRect(1));
      }},
+    {"calendar export note", kText,
+     [](Windows& w) { return Inside(Named(w.anniversaryExport.get(), "rulesLabel")); }},
+    {"calendar export title edit", kText, [](Windows& w) { return Inside(w.anniversaryExport->titleEdit); }},
 };
 
 class DarkDesktop : public ::testing::Test {

@@ -19,6 +19,8 @@
 #include "app/ui/TFrm_NanNv.h"
 #include "app/ui/TFrm_servers.h"
 #include "app/ui/TFrmmain.h"
+#include "calendar/ui/AnniversaryExportDialog.h"
+#include "calendar/ui/FestivalExportDialog.h"
 #include "calendar/ui/TFRM_Date.h"
 #include "dreambook/ui/TFrmDream.h"
 #include "netname/ui/TFrmWangming.h"
@@ -123,6 +125,9 @@ TEST(ScreenReader, EveryWindowIsNamedByItsCaption) {
       {QStringLiteral("Ostrin日历"), [] { return std::make_unique<TFRM_Date>(); }},
       {QStringLiteral("周公解梦"),
        [] { return std::make_unique<TFrmDream>(DreamBook({{"动物", "梦见蛇", "蛇", "蛇的解说。"}}), DreamTab::Book); }},
+      {QStringLiteral("导出农历纪念日"),
+       [] { return std::make_unique<AnniversaryExportDialog>(LunarDate{8, 15, false}, 2026); }},
+      {QStringLiteral("导出节日和节气"), [] { return std::make_unique<FestivalExportDialog>(2026); }},
   };
   for (const WindowCase& window : cases) {
     std::unique_ptr<QWidget> widget = window.make();

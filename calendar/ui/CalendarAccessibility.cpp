@@ -27,6 +27,13 @@ class DayCellAccessible : public QAccessibleWidget {
     return state;
   }
 
+  // The day's menu of exports, as the context-menu key opens it.
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction()) return label()->RequestContextMenu();
+    QAccessibleWidget::doAction(action);
+  }
+
  private:
   CellLabel* label() const { return static_cast<CellLabel*>(widget()); }
 };

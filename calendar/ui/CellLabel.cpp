@@ -1,6 +1,7 @@
 #include "calendar/ui/CellLabel.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace qorvane {
@@ -32,6 +33,17 @@ void CellLabel::setSelected(bool selected) {
   changed.selected = true;
   QAccessibleStateChangeEvent event(this, changed);
   QAccessible::updateAccessibility(&event);
+}
+
+void CellLabel::RequestContextMenu() { emit contextMenuRequested(mapToGlobal(QPoint(0, height()))); }
+
+void CellLabel::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    emit contextMenuRequested(event->globalPos());
+  } else {
+    RequestContextMenu();
+  }
+  event->accept();
 }
 
 void CellLabel::mousePressEvent(QMouseEvent* event) {

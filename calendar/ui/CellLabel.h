@@ -5,7 +5,9 @@ namespace qorvane {
 
 // One of the two labels of a day cell. It answers the mouse as the cells
 // always have: every button press is a mouse-down, and a left press released
-// inside the label is a click. Its tag is the day number the cell shows.
+// inside the label is a click. A right click (or the context-menu key, where
+// the platform sends one) asks for the day's menu. Its tag is the day number
+// the cell shows.
 //
 // The day-number label stands for the whole cell before a screen reader: it
 // carries the day's full reading as its accessible name and says whether it
@@ -32,13 +34,19 @@ class CellLabel : public QLabel {
   bool isSelected() const { return selected_; }
   void setSelected(bool selected);
 
+  // Asks for the day's menu below the label, as the keyboard and assistive
+  // tools do.
+  void RequestContextMenu();
+
  signals:
   void mouseDown();
   void clicked();
+  void contextMenuRequested(QPoint globalPosition);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   Part part_;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
@@ -12,17 +13,22 @@
 #include <utility>
 
 #include "platform/ClickableLabel.h"
+#include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
+#include "platform/ModalWindow.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/WeekdayNames.h"
 #include "calendar/DayReading.h"
+#include "calendar/ui/AnniversaryExportDialog.h"
 #include "calendar/ui/BevelLine.h"
 #include "calendar/ui/CalendarAccessibility.h"
 #include "calendar/ui/CellLabel.h"
+#include "calendar/ui/FestivalExportDialog.h"
 #include "calendar/ui/LunarLine.h"
 #include "calendar/ui/MonthGrid.h"
 #include "calendar/ui/ShapeBox.h"
 #include "calendar/ui/UpDownSpinner.h"
+#include "ics/LunarAnniversary.h"
 
 namespace qorvane {
 
@@ -224,6 +230,8 @@ void TFRM_Date::BuildDayCells() {
     dayLabel->setFont(day1->font());
     connect(dayLabel, &CellLabel::mouseDown, this, [this, dayLabel] { CnDayMouseDown(dayLabel); });
     connect(dayLabel, &CellLabel::clicked, this, [this, dayLabel] { CnDayClick(dayLabel); });
+    connect(dayLabel, &CellLabel::contextMenuRequested, this,
+            [this, dayLabel](QPoint at) { ShowDayMenu(dayLabel->tag(), at); });
     DayCells[cell] = dayLabel;
 
     auto* lunarLabel = new CellLabel(CellLabel::Part::LunarText, this);
@@ -232,6 +240,8 @@ void TFRM_Date::BuildDayCells() {
     lunarLabel->setFont(Cnday->font());
     connect(lunarLabel, &CellLabel::mouseDown, this, [this, lunarLabel] { ChnDateMouseDown(lunarLabel); });
     connect(lunarLabel, &CellLabel::clicked, this, [this, lunarLabel] { CHnDayClick(lunarLabel); });
+    connect(lunarLabel, &CellLabel::contextMenuRequested, this,
+            [this, lunarLabel](QPoint at) { ShowDayMenu(lunarLabel->tag(), at); });
     LunarCells[cell] = lunarLabel;
 
     dayLabel->hide();
@@ -432,6 +442,15 @@ void TFRM_Date::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
       if (plain) return StaticText1Click();
       break;
+    // The menu of the selected day.
+    case Qt::Key_Menu:
+      if (onGrid) return static_cast<CellLabel*>(focusWidget())->RequestContextMenu();
+      break;
+    case Qt::Key_F10:
+      if (modifiers == Qt::ShiftModifier && GridHasFocus()) {
+        return static_cast<CellLabel*>(focusWidget())->RequestContextMenu();
+      }
+      break;
     default:
       break;
   }
@@ -508,9 +527,46 @@ bool TFRM_Date::event(QEvent* event) {
 
 void TFRM_Date::FormDeactivate() {
   // Only another window of the program closes the calendar; switching to
-  // another program leaves no active window here and keeps it open.
+  // another program leaves no active window here and keeps it open, and so
+  // do the calendar's own menu and dialogs.
   const QWidget* active = QApplication::activeWindow();
-  if (isVisible() && active != nullptr && active != this) close();
+  if (isVisible() && active != nullptr && active != this && !OwnsWindow(active)) close();
+}
+
+bool TFRM_Date::OwnsWindow(const QWidget* window) const {
+  for (const QWidget* owner = window; owner != nullptr; owner = owner->parentWidget()) {
+    if (owner == this) return true;
+  }
+  return false;
+}
+
+void TFRM_Date::ShowDayMenu(int day, QPoint globalPosition) {
+  // One menu at a time, whether the mouse or the keyboard asked first.
+  if (dayMenuOpen_ || day < 1 || day > MonthLength(ShownYear, ShownMonth)) return;
+  const year_month_day date = DateOf(ShownYear, ShownMonth, static_cast<unsigned>(day));
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("DayMenu"));
+  menu.setAccessibleName(QStringLiteral("%1月%2日").arg(ShownMonth).arg(day));
+  QAction* anniversary = menu.addAction(QStringLiteral("导出农历纪念日…"));
+  // A day outside the lunar tables has no lunar date to keep.
+  anniversary->setEnabled(LunarDateOf(date).has_value());
+  QAction* festivals = menu.addAction(QStringLiteral("导出节日和节气…"));
+  dayMenuOpen_ = true;
+  const QAction* chosen = menu.exec(globalPosition);
+  dayMenuOpen_ = false;
+  if (chosen == anniversary) ExportAnniversary(date);
+  if (chosen == festivals) ExportFestivalsAndTerms();
+}
+
+void TFRM_Date::ExportAnniversary(year_month_day date) {
+  RunCommand([this, date] {
+    const std::optional<LunarDate> lunar = LunarDateOf(date);
+    if (lunar) OpenModal<AnniversaryExportDialog>(*lunar, static_cast<int>(today_().year()), this);
+  });
+}
+
+void TFRM_Date::ExportFestivalsAndTerms() {
+  RunCommand([this] { OpenModal<FestivalExportDialog>(static_cast<int>(today_().year()), this); });
 }
 
 void TFRM_Date::showEvent(QShowEvent* event) {

@@ -27,7 +27,12 @@ class UpDownSpinner;
 // Up and Page Down step the month, with Ctrl the year, Home does what "今天"
 // does and Escape closes. A screen reader hears each day by its full reading.
 //
-// It closes when another window of the program becomes active. Closing hides
+// A day's menu (a right click on it, or the Menu key or Shift+F10 on the
+// selected day) exports its lunar date as a yearly event, or the festivals
+// and solar terms of a run of years, to a file for other calendar programs.
+//
+// It closes when another window of the program becomes active; its own menu
+// and export dialogs do not count as other windows. Closing hides
 // it and lets go of its parent; it stays alive until the next opening deletes
 // it, or until the application quits.
 class TFRM_Date : public QDialog {
@@ -101,6 +106,14 @@ class TFRM_Date : public QDialog {
   bool GridHasFocus() const;
   void UpdateFocusMark();
 
+  // The menu of day `day` of the shown month, at a point of the screen.
+  void ShowDayMenu(int day, QPoint globalPosition);
+  void ExportAnniversary(std::chrono::year_month_day date);
+  void ExportFestivalsAndTerms();
+  // Whether `window` is one of the calendar's own: its menu, its dialogs and
+  // the windows they open.
+  bool OwnsWindow(const QWidget* window) const;
+
   void FormCreate();
   void FormShow();
   void FormDeactivate();
@@ -127,6 +140,7 @@ class TFRM_Date : public QDialog {
   // Set by the first key: the focus mark of the grid shows only from then on,
   // so the calendar looks to a user of the mouse as it always has.
   bool keyboardInUse_ = false;
+  bool dayMenuOpen_ = false;
 };
 
 }  // namespace qorvane

@@ -16,8 +16,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const char* const kCommands[] = {"cal",   "lunar", "terms", "number", "qq",   "phone",
-                                 "netname", "pinyin", "sign", "dream",  "chart", "pair"};
+const char* const kCommands[] = {"cal",   "lunar",  "terms", "number", "qq",    "phone", "netname",
+                                 "pinyin", "sign", "dream", "chart",  "pair", "ics"};
 
 TEST(CliHelp, TheProgramsHelpNamesEveryCommand) {
   for (const char* flag : {"--help", "-h"}) {
@@ -138,6 +138,24 @@ TEST(CliUsageErrors, EndWithStatusTwoAndSayWhy) {
       {{"dream", " \t"}, "WORD is empty"},
       {{"dream", "--list", "动物", "植物"}, "too many arguments: '植物'"},
       {{"dream", "--list=动物"}, "option '--list' takes no value"},
+      {{"ics"}, "missing argument: expected birthday, lunar, festivals or terms"},
+      {{"ics", "birthdays"}, "unknown kind 'birthdays': use birthday, lunar, festivals or terms"},
+      {{"ics", "birthday"}, "missing argument: expected birthday DATE"},
+      {{"ics", "birthday", "1990-10-3"}, "invalid birth date '1990-10-3': expected YYYY-MM-DD"},
+      {{"ics", "birthday", "1990-10-03", "--leap"}, "option '--leap' does not go with 'birthday'"},
+      {{"ics", "birthday", "1990-10-03", "--from", "2040", "--to", "2030"}, "--from year 2040 comes after --to year 2030"},
+      {{"ics", "birthday", "1990-10-03", "--to", "1950"}, "--to year 1950 comes before this year"},
+      {{"ics", "birthday", "1990-10-03", "--from", "MMXX"}, "invalid --from year 'MMXX': not a whole number"},
+      {{"ics", "birthday", "1990-10-03", "--title", "\xff"}, "the --title TEXT is not UTF-8"},
+      {{"ics", "lunar", "8"}, "missing argument: expected lunar MONTH DAY"},
+      {{"ics", "lunar", "0", "15"}, "invalid lunar month '0': use 1-12"},
+      {{"ics", "lunar", "8", "31"}, "invalid lunar day '31': use 1-30"},
+      {{"ics", "lunar", "8", "15", "--remind", "soon"}, "invalid --remind value 'soon': use none, day or before"},
+      {{"ics", "festivals", "2026"}, "too many arguments: '2026'"},
+      {{"ics", "festivals", "--title", "x"}, "option '--title' does not go with 'festivals'"},
+      {{"ics", "terms", "--remind", "day"}, "option '--remind' does not go with 'terms'"},
+      {{"ics", "terms", "-o"}, "option '-o' needs a value"},
+      {{"ics", "terms", "-x"}, "unknown option '-x'"},
   };
   for (const UsageCase& c : cases) {
     const CliResult result = RunCli(c.args);

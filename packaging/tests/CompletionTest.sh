@@ -142,4 +142,32 @@ CompletesDreamCategories() {
   expect_same "qorvane-cli dream 蛇 --list <TAB>" "" "$(complete_words dream 蛇 --list "")"
 }
 
+# "qorvane-cli ics <TAB>" gives exactly the kinds that `ics` takes, "--remind
+# <TAB>" the reminders it takes, and "-o <TAB>" file names.
+CompletesIcsKindsRemindersAndFiles() {
+  local accepted
+  # The refusal of an unknown kind lists the kinds it takes.
+  accepted=$("$cli" ics nosuch 2>&1 | sed -n "s/.*use //p" | sed 's/,\| or / /g' | tr -s ' ' '\n' | sed '/^$/d' | sort)
+  [ -n "$accepted" ] || fail "qorvane-cli ics does not list its kinds"
+  expect_same "qorvane-cli ics <TAB>" "$accepted" "$(complete_words ics "")"
+  expect_same "qorvane-cli ics --from 2026 <TAB>" "$accepted" "$(complete_words ics --from 2026 "")"
+  expect_same "qorvane-cli ics f<TAB>" "festivals" "$(complete_words ics f)"
+  expect_same "qorvane-cli ics terms <TAB>" "" "$(complete_words ics terms "")"
+
+  accepted=$(for when in none day before later never 0; do
+    "$cli" ics lunar 8 15 --from 2026 --to 2026 --remind "$when" >/dev/null 2>&1 && echo "$when"
+  done | sort)
+  expect_same "qorvane-cli ics lunar 8 15 --remind <TAB>" "$accepted" "$(complete_words ics lunar 8 15 --remind "")"
+  expect_same "qorvane-cli ics lunar 8 15 --remind=<TAB>" "$accepted" "$(complete_words ics lunar 8 15 --remind =)"
+  expect_same "qorvane-cli ics terms --from <TAB>" "" "$(complete_words ics terms --from "")"
+
+  local folder
+  folder=$(mktemp -d)
+  touch "$folder/节日.ics"
+  expect_same "qorvane-cli ics terms -o $folder/<TAB>" "$folder/节日.ics" "$(complete_words ics terms -o "$folder/")"
+  expect_same "qorvane-cli ics terms --output $folder/<TAB>" "$folder/节日.ics" \
+    "$(complete_words ics terms --output "$folder/")"
+  rm -rf "$folder"
+}
+
 "$case_name"
