@@ -101,8 +101,9 @@ TEST(Descriptions, SayWhichLunarDateAndWhichRulesApply) {
 
   EXPECT_EQ(FestivalEvents({2008, 2008}).at(1).description,
             "除夕：农历2007年的腊月三十，公历2008年2月6日。\n农历年的最后一天。");
+  // 立春 2008 came at 19:00 Beijing time, as published.
   EXPECT_EQ(SolarTermEvents({2008, 2008}).at(2).description,
-            "立春：二十四节气之一，太阳到达黄经315°。\n交节日：公历2008年2月4日（北京时间）。");
+            "立春：二十四节气之一，太阳到达黄经315°。\n交节时刻：北京时间2008年2月4日19:00。");
 }
 
 // Where the engine knows a term's moment, the description gives it.
