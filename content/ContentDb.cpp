@@ -5,6 +5,7 @@
 #include <array>
 
 #include "content/ExecutableDirectory.h"
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 #include "text/Trim.h"
 
@@ -32,6 +33,33 @@ std::string PercentEncodePath(std::string_view path) {
     }
   }
   return out;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The path of the file that a connection string of ConnectionStringFor
+// names; any other string is taken as a path itself.
+std::string FilePathOf(std::string_view connectionString) {
+  if (!connectionString.starts_with("file:")) return std::string(connectionString);
+  std::string_view encoded = connectionString.substr(5);
+  encoded = encoded.substr(0, encoded.find('?'));
+  std::string path;
+  path.reserve(encoded.size());
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] == '%' && i + 2 < encoded.size() && HexValue(encoded[i + 1]) >= 0 &&
+        HexValue(encoded[i + 2]) >= 0) {
+      path += static_cast<char>(HexValue(encoded[i + 1]) * 16 + HexValue(encoded[i + 2]));
+      i += 2;
+    } else {
+      path += encoded[i];
+    }
+  }
+  return path;
 }
 
 // The table of each section code; empty where the code has none.
@@ -98,7 +126,10 @@ std::optional<std::vector<std::string>> QueryFirstRow(const std::string& connect
     }
     return row;
   } catch (const std::exception& error) {
-    throw SilentAbort(error.what());
+    // Every query here reads the program's own tables: a failure means the
+    // file is missing, damaged or not the program's.
+    const std::string path = FilePathOf(connectionString);
+    throw ContentFileUnreadable(std::filesystem::path(path).filename().string(), path, error.what());
   }
 }
 
