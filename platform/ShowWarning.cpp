@@ -1,7 +1,9 @@
 #include "platform/ShowWarning.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace qorvane {
 
@@ -17,8 +19,18 @@ void ShowWarning(const QString& caption, const QString& text) {
     WarningSink()(caption, text);
     return;
   }
-  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);  // the text names files: never markup
+  // The caption heads the text too: a desktop that attaches a modal box to
+  // its window shows no title bar.
+  QMessageBox box(QMessageBox::Warning, caption, caption, QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(text);
+  if (auto* details = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+    details->setTextFormat(Qt::PlainText);  // the text names files: never markup
+    // Qt sizes the box by its short headline and would wrap a path every few
+    // characters: the text gets the room of one line, up to a readable width.
+    constexpr int kWidestLine = 460;
+    details->setMinimumWidth(std::min(kWidestLine, details->fontMetrics().horizontalAdvance(text) + 2));
+  }
   box.exec();
 }
 

@@ -5,8 +5,9 @@
 namespace qorvane {
 
 // The warning box of the program, for an action the user asked for that did
-// not happen (a save or an open that failed): `caption`, `text`, an OK
-// button and the warning icon, modal over the program's windows.
+// not happen (a save or an open that failed): `caption` as its title and
+// its headline, `text` below it, an OK button and the warning icon, modal
+// over the program's windows.
 void ShowWarning(const QString& caption, const QString& text);
 
 // While a sink is set, ShowWarning hands caption and text to the sink instead
