@@ -11,6 +11,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/RefusedInput.h"
 #include "cli/UsageError.h"
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 
 #ifndef QORVANE_VERSION
@@ -61,9 +62,12 @@ int RunCommand(const Command& command, std::span<char*> args, CliContext& contex
     context.out.flush();
     context.err << prefix << error.what() << '\n';
     return kExitUsage;
+  } catch (const ContentFileUnreadable& error) {
+    // The words the windows show, then the path and the database's error.
+    context.out.flush();
+    context.err << prefix << error.message() << '\n' << prefix << error.what() << '\n';
+    return kExitFailure;
   } catch (const SilentAbort& error) {
-    // The windows end a command silently when a content file fails; a script
-    // needs to hear of it. The commands put the file's path in the message.
     context.out.flush();
     context.err << prefix << "cannot read " << error.what() << '\n';
     return kExitFailure;

@@ -84,7 +84,7 @@ constexpr std::string_view kQqHelp =
 constexpr std::string_view kPhoneHelp =
     "Usage: qorvane-cli phone NUMBER\n"
     "\n"
-    "Prints the reading of an 11-digit mobile number beginning 13 or 15, looked\n"
+    "Prints the reading of an 11-digit mobile number beginning 13 to 19, looked\n"
     "up by its last four digits in dream.dll beside the program: status (状态),\n"
     "verdict (吉凶) and details (具体表现).\n";
 
@@ -226,7 +226,7 @@ constexpr std::array kCommands = {
     Command{"qq", "qq N", "the 81-number fortune of a QQ number", kQqHelp, {}, {}, "N is no whole number", RunQq},
     Command{"phone", "phone NUMBER", "the reading of a mobile number", kPhoneHelp, {},
             "dream.dll beside the program is missing or cannot be read",
-            "NUMBER is not 11 digits beginning with 13 or 15", RunPhone},
+            "NUMBER is not 11 digits beginning with 13 to 19", RunPhone},
     Command{"netname", "netname NAME", "the personality reading of a net name", kNetNameHelp, {}, {},
             "NAME is empty or its last character has no reading", RunNetName},
     Command{"pinyin", "pinyin [OPTION...] [TEXT...]", "pinyin letters of Chinese text", kPinyinHelp,

@@ -8,22 +8,16 @@
 #include "cli/NothingFound.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
-#include "content/ExecutableDirectory.h"
 #include "dreambook/DreamSearch.h"
 #include "dreambook/ReadDreamBook.h"
-#include "text/SilentAbort.h"
 
 namespace qorvane::cli {
 
 namespace {
 
-DreamBook ReadBook() {
-  try {
-    return ReadDreamBook(DreamConnectionString());
-  } catch (const SilentAbort& error) {
-    throw SilentAbort((ExecutableDirectory() / kDreamFileName).string() + ": " + error.what());
-  }
-}
+// An unreadable dream.dll ends the command with the words the window uses
+// and the file's path (cli/Cli.cpp).
+DreamBook ReadBook() { return ReadDreamBook(DreamConnectionString()); }
 
 std::string CategoryList(const DreamBook& book) {
   std::string list;

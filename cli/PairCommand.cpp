@@ -10,14 +10,12 @@
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
-#include "content/ExecutableDirectory.h"
 #include "pairing/AnimalNames.h"
 #include "pairing/BirthAnimal.h"
 #include "pairing/BloodPairRule.h"
 #include "pairing/PairReading.h"
 #include "pairing/SignPairRule.h"
 #include "signs/SignNames.h"
-#include "text/SilentAbort.h"
 
 namespace qorvane::cli {
 
@@ -81,13 +79,7 @@ int RunPair(const Arguments& arguments, CliContext& context) {
   ExpectPositionals(arguments, 3, 3, "KIND FIRST SECOND");
   const std::size_t first = Choice(*kind, positionals[1]);
   const std::size_t second = Choice(*kind, positionals[2]);
-  PairReading reading;
-  try {
-    reading = kind->read(first, second, ContentConnectionString());
-  } catch (const SilentAbort& error) {
-    // The window stays silent here; a script is told which file failed.
-    throw SilentAbort((ExecutableDirectory() / kContentFileName).string() + ": " + error.what());
-  }
+  const PairReading reading = kind->read(first, second, ContentConnectionString());
   for (const std::string& line : PairReadingLines(kind->captions, reading)) context.out << line << '\n';
   return 0;
 }

@@ -9,9 +9,7 @@
 #include "signs/SignNames.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
-#include "content/ExecutableDirectory.h"
 #include "signs/SignReport.h"
-#include "text/SilentAbort.h"
 
 namespace qorvane::cli {
 
@@ -56,13 +54,10 @@ int RunSign(const Arguments& arguments, CliContext& context) {
   }
   const LineSink addLine = [&](std::string_view line) { PrintReportLine(context.out, line); };
   // Each section is read from BrelmFile.dll beside the program just before its
-  // lines; when a read fails, the lines already written stay, as in the window.
+  // lines; when a read fails (ContentFileUnreadable, which names the file),
+  // the lines already written stay, as in the window.
   const SectionSource sections = [](std::string_view signName, SectionCode code) {
-    try {
-      return QuerySection(signName, code);
-    } catch (const SilentAbort& error) {
-      throw SilentAbort((ExecutableDirectory() / kContentFileName).string() + ": " + error.what());
-    }
+    return QuerySection(signName, code);
   };
   const auto section = arguments.Value("section");
   if (!section) {

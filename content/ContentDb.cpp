@@ -3,8 +3,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <array>
+#include <filesystem>
+#include <limits>
 
 #include "content/ExecutableDirectory.h"
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 #include "text/Trim.h"
 
@@ -32,6 +35,33 @@ std::string PercentEncodePath(std::string_view path) {
     }
   }
   return out;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The path of the file that a connection string of ConnectionStringFor
+// names; any other string is taken as a path itself.
+std::string FilePathOf(std::string_view connectionString) {
+  if (!connectionString.starts_with("file:")) return std::string(connectionString);
+  std::string_view encoded = connectionString.substr(5);
+  encoded = encoded.substr(0, encoded.find('?'));
+  std::string path;
+  path.reserve(encoded.size());
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] == '%' && i + 2 < encoded.size() && HexValue(encoded[i + 1]) >= 0 &&
+        HexValue(encoded[i + 2]) >= 0) {
+      path += static_cast<char>(HexValue(encoded[i + 1]) * 16 + HexValue(encoded[i + 2]));
+      i += 2;
+    } else {
+      path += encoded[i];
+    }
+  }
+  return path;
 }
 
 // The table of each section code; empty where the code has none.
@@ -84,22 +114,40 @@ std::string StripParagraphMarks(std::string_view text) {
   return out;
 }
 
-std::optional<std::vector<std::string>> QueryFirstRow(const std::string& connectionString,
-                                                      const std::string& sql) {
+namespace {
+
+// Runs `sql` on a fresh read-only connection and returns up to `most` rows,
+// every column as text (NULL reads as empty). Every query here reads the
+// program's own tables: any failure means the file is missing, damaged or not
+// the program's, and says which file it is.
+std::vector<std::vector<std::string>> ReadRows(const std::string& connectionString, const std::string& sql,
+                                               std::size_t most) {
   try {
     SQLite::Database db(connectionString, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
     SQLite::Statement query(db, sql);
-    if (!query.executeStep()) return std::nullopt;
-    std::vector<std::string> row;
-    row.reserve(static_cast<size_t>(query.getColumnCount()));
-    for (int i = 0; i < query.getColumnCount(); ++i) {
-      SQLite::Column column = query.getColumn(i);
-      row.emplace_back(column.getText(), static_cast<size_t>(column.getBytes()));
+    std::vector<std::vector<std::string>> rows;
+    while (rows.size() < most && query.executeStep()) {
+      std::vector<std::string>& row = rows.emplace_back();
+      row.reserve(static_cast<size_t>(query.getColumnCount()));
+      for (int i = 0; i < query.getColumnCount(); ++i) {
+        SQLite::Column column = query.getColumn(i);
+        row.emplace_back(column.getText(), static_cast<size_t>(column.getBytes()));
+      }
     }
-    return row;
+    return rows;
   } catch (const std::exception& error) {
-    throw SilentAbort(error.what());
+    const std::string path = FilePathOf(connectionString);
+    throw ContentFileUnreadable(std::filesystem::path(path).filename().string(), path, error.what());
   }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> QueryFirstRow(const std::string& connectionString,
+                                                      const std::string& sql) {
+  std::vector<std::vector<std::string>> rows = ReadRows(connectionString, sql, 1);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
 }
 
 std::string QuerySection(const std::string& connectionString, std::string_view signName,
@@ -116,22 +164,7 @@ std::string QuerySection(std::string_view signName, SectionCode code) {
 }
 
 std::vector<std::vector<std::string>> QueryAllRows(const std::string& connectionString, const std::string& sql) {
-  try {
-    SQLite::Database db(connectionString, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-    SQLite::Statement query(db, sql);
-    std::vector<std::vector<std::string>> rows;
-    while (query.executeStep()) {
-      std::vector<std::string>& row = rows.emplace_back();
-      row.reserve(static_cast<size_t>(query.getColumnCount()));
-      for (int i = 0; i < query.getColumnCount(); ++i) {
-        SQLite::Column column = query.getColumn(i);
-        row.emplace_back(column.getText(), static_cast<size_t>(column.getBytes()));
-      }
-    }
-    return rows;
-  } catch (const std::exception& error) {
-    throw SilentAbort(error.what());
-  }
+  return ReadRows(connectionString, sql, std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace qorvane

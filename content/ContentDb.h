@@ -37,21 +37,21 @@ std::string StripParagraphMarks(std::string_view text);
 
 // Opens the database read-only on a fresh connection, runs `sql` and returns
 // the first row's columns as text (NULL reads as empty), or nothing when the
-// result has no row. Any failure throws SilentAbort.
+// result has no row. Any failure throws ContentFileUnreadable, naming the file.
 std::optional<std::vector<std::string>> QueryFirstRow(const std::string& connectionString,
                                                       const std::string& sql);
 
 // The cleaned text of one section: first row, first column, trimmed, paragraph
 // marks removed; empty when the table has no row for the name. A failing
-// query (missing or corrupt file, missing table or column, code without a
-// table) throws SilentAbort.
+// query (missing or corrupt file, missing table or column) throws
+// ContentFileUnreadable; a code without a table throws SilentAbort.
 std::string QuerySection(const std::string& connectionString, std::string_view signName,
                          SectionCode code);
 std::string QuerySection(std::string_view signName, SectionCode code);
 
 // Opens the database read-only on a fresh connection, runs `sql` and returns
 // every row's columns as text (NULL reads as empty), in the order the query
-// gives. Any failure throws SilentAbort, as QueryFirstRow does.
+// gives. Any failure throws ContentFileUnreadable, as QueryFirstRow does.
 std::vector<std::vector<std::string>> QueryAllRows(const std::string& connectionString, const std::string& sql);
 
 }  // namespace qorvane

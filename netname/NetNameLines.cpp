@@ -3,11 +3,12 @@
 #include "netname/NetNameReading.h"
 #include "text/GbkCodec.h"
 #include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
 std::variant<NetNameLines, Refusal> ReadNetName(std::string_view typed) {
-  const std::string name = Trim(typed);
+  const std::string name = TypedName(typed);
   if (name.empty()) return Refusal{kEnterNetName};
   std::string reading;
   try {

@@ -22,8 +22,9 @@ struct NetNameLines {
   bool operator==(const NetNameLines&) const = default;
 };
 
-// The reading of a net name typed (UTF-8), with the blanks around it
-// removed: a name left empty is refused with kEnterNetName; any other gets
+// The reading of a net name typed (UTF-8), read by TypedName (the blanks of
+// either width around it removed, full-width Latin letters and digits as
+// ASCII): a name left empty is refused with kEnterNetName; any other gets
 // its name line and the NetNameReading of the name, blanks removed, which
 // may be empty ("你的性格：" alone).
 std::variant<NetNameLines, Refusal> ReadNetName(std::string_view typed);

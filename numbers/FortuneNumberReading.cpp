@@ -6,12 +6,12 @@
 
 #include "numbers/FortuneEntryFields.h"
 #include "numbers/Haomainfostr.h"
-#include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
 NumberReadingOutcome ReadFortuneNumber(std::string_view typed, const FortuneNumberTexts& texts) {
-  std::string number = Trim(typed);
+  std::string number = TypedNumber(typed);
   const std::optional<std::string> entry = FortuneOfNumber(number);
   if (!entry) return Refusal{texts.emptyFieldMessage};
   FortuneEntryFields fields = SplitFortuneEntry(*entry);

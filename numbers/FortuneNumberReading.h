@@ -15,8 +15,9 @@ struct FortuneNumberTexts {
 inline constexpr FortuneNumberTexts kQqNumberTexts{"qq号码是：", "请输入你的QQ号码！"};
 inline constexpr FortuneNumberTexts kAnyNumberTexts{"输入号码是：", "请输入你的号码！"};
 
-// The 81-number fortune of the text typed, with the blanks around it
-// removed: the number as typed (leading zeros stay) and the entry's verse,
+// The 81-number fortune of the text typed, read by TypedNumber (the blanks
+// of either width around it removed, full-width digits and signs as ASCII):
+// the number as read (leading zeros stay) and the entry's verse,
 // verdict and reading, cut at its two "|". The fallback text of a negative
 // remainder has no "|" and fills the details alone. An empty text, and one
 // that is not a whole number within 64 bits (only a paste brings one), is

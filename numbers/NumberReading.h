@@ -18,7 +18,7 @@ inline constexpr std::string_view kDetailsCaption = "具体表现：";
 // caption, then the status, the verdict and the details.
 struct NumberReading {
   std::string_view numberCaption;  // "qq号码是：", "输入号码是：" or "手机号码是："
-  std::string number;              // as typed, the blanks around it removed
+  std::string number;              // as read: no blanks around it, ASCII digits
   std::string status;
   std::string verdict;
   std::string details;

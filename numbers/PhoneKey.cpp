@@ -16,7 +16,7 @@ constexpr int kKeyModulus = 80;
 }  // namespace
 
 bool HasMobilePrefix(std::string_view number) {
-  return number.starts_with("13") || number.starts_with("15");
+  return number.size() >= 2 && number[0] == '1' && number[1] >= '3' && number[1] <= '9';
 }
 
 bool GivesPhoneKey(std::string_view number) {

@@ -4,7 +4,9 @@
 
 namespace qorvane {
 
-// Mobile numbers start "13" or "15"; nothing else about them is checked here.
+// Mobile numbers start with 1 and a second digit from 3 to 9: the 13x and 15x
+// numbers of old and the 14x, 16x, 17x, 18x and 19x issued since 2008.
+// Nothing else about them is checked here.
 bool HasMobilePrefix(std::string_view number);
 
 // Whether shoujiinfostr can read the number: eight characters or more (the

@@ -6,12 +6,12 @@
 #include "numbers/PhoneKey.h"
 #include "numbers/PhoneNumberCheck.h"
 #include "numbers/PhoneReading.h"
-#include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
 NumberReadingOutcome ReadPhoneNumber(std::string_view typed, const std::string& connectionString) {
-  std::string number = Trim(typed);
+  std::string number = TypedNumber(typed);
   if (const std::string_view refusal = PhoneNumberRefusal(number); !refusal.empty()) return Refusal{refusal};
   std::optional<PhoneReading> row = QueryPhoneReading(connectionString, shoujiinfostr(number));
   if (!row) row.emplace();

@@ -17,7 +17,7 @@ std::string ShoujiQueryText(std::string_view key);
 
 // Reads the row of `key` on a fresh read-only connection, each column with
 // its surrounding blanks removed; nothing when the table has no such row.
-// Any database failure throws SilentAbort.
+// Any database failure throws ContentFileUnreadable (a SilentAbort).
 std::optional<PhoneReading> QueryPhoneReading(const std::string& connectionString,
                                               std::string_view key);
 

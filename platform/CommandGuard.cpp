@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 
 namespace qorvane {
@@ -16,8 +17,14 @@ std::function<void(const QString&)>& ErrorSink() {
 }
 }  // namespace
 
-void ReportError(const QString& text) {
-  std::fprintf(stderr, "qorvane: %s\n", text.toLocal8Bit().constData());
+void ReportError(const QString& text) { ReportError(text, QString()); }
+
+void ReportError(const QString& text, const QString& detail) {
+  if (detail.isEmpty()) {
+    std::fprintf(stderr, "qorvane: %s\n", text.toLocal8Bit().constData());
+  } else {
+    std::fprintf(stderr, "qorvane: %s (%s)\n", text.toLocal8Bit().constData(), detail.toLocal8Bit().constData());
+  }
   if (ErrorSink()) {
     ErrorSink()(text);
     return;
@@ -37,6 +44,10 @@ void RunCommand(const std::function<void()>& body) noexcept {
   try {
     try {
       body();
+    } catch (const ContentFileUnreadable& error) {
+      // The command ends at the first failing query, so the user hears of it
+      // once; the lines and labels stay as the command left them.
+      ReportError(QString::fromStdString(error.message()), QString::fromUtf8(error.what()));
     } catch (const SilentAbort&) {
       // The command was cancelled on purpose; nothing to say.
     } catch (const std::exception& error) {

@@ -4,13 +4,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <deque>
 
 namespace qorvane {
 
 namespace {
 
-std::optional<QString>& NextFileName() {
-  static std::optional<QString> next;
+std::deque<QString>& NextFileNames() {
+  static std::deque<QString> next;
   return next;
 }
 
@@ -29,9 +30,9 @@ QString& LastFolder() {
 QString Run(QFileDialog::AcceptMode mode, QWidget* parent, FileDialogRequest request) {
   request.folder = FileDialogStartFolder();
   LastRequest() = request;
-  if (NextFileName()) {
-    QString answer = *NextFileName();
-    NextFileName().reset();
+  if (!NextFileNames().empty()) {
+    QString answer = NextFileNames().front();
+    NextFileNames().pop_front();
     return answer;
   }
   QFileDialog dialog(parent, request.title, request.folder);
@@ -39,7 +40,8 @@ QString Run(QFileDialog::AcceptMode mode, QWidget* parent, FileDialogRequest req
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
   // The name gets ".txt" appended after the dialog, so a question about
-  // replacing the typed name would be about another file.
+  // replacing the typed name would be about another file: the save command
+  // asks about the file it writes, once.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -63,12 +65,12 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
 
 QString GetOpenFileName(QWidget* parent) { return Run(QFileDialog::AcceptOpen, parent, {}); }
 
-void SetNextFileNameForTesting(const QString& path) { NextFileName() = path; }
+void SetNextFileNameForTesting(const QString& path) { NextFileNames().push_back(path); }
 
 std::optional<FileDialogRequest> LastFileDialogRequestForTesting() { return LastRequest(); }
 
 void ResetFileDialogsForTesting() {
-  NextFileName().reset();
+  NextFileNames().clear();
   LastRequest().reset();
   LastFolder().clear();
 }

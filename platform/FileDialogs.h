@@ -32,15 +32,16 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
 // The open dialog with no filter and no title of its own: the chosen path, or "".
 QString GetOpenFileName(QWidget* parent);
 
-// Tests answer the next dialog ahead of time: the next Get…FileName returns
-// `path` at once without showing anything ("" answers Cancel).
+// Tests answer the next dialogs ahead of time: each call queues one answer,
+// and the Get…FileName calls take them in turn, returning at once without
+// showing anything ("" answers Cancel).
 void SetNextFileNameForTesting(const QString& path);
 
 // The request of the last Get…FileName call, shown or answered ahead of time;
 // none before the first call or after a reset.
 std::optional<FileDialogRequest> LastFileDialogRequestForTesting();
 
-// Forgets the prepared answer, the last request and the folder used last.
+// Forgets the prepared answers, the last request and the folder used last.
 void ResetFileDialogsForTesting();
 
 }  // namespace qorvane

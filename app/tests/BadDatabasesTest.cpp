@@ -2,8 +2,8 @@
 // (BrelmFile.dll), the phone-number dialog and the dream book (dream.dll). The query-level
 // cases (missing file, missing table or column, a file that is no database,
 // NULL columns) have tests in content/ and numbers/; here each kind of damage
-// goes through the window, which must stay silent, keep what it showed and
-// work again once the file is good.
+// goes through the window, which must say once which file cannot be read,
+// keep what it showed and work again once the file is good.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
@@ -113,13 +113,16 @@ void PlaceShipped(const std::filesystem::path& directory, std::string_view name)
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
+const QString kBrelmFileUnreadable = QStringLiteral("内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。");
+const QString kDreamUnreadable = QStringLiteral("内容文件 dream.dll 无法读取，请重新安装 Qorvane。");
+
 class BadContentFile : public ::testing::TestWithParam<DamageCase> {};
 
 }  // namespace
 
 // The section of code 3 (health care, table baojian) is the fourth query of
 // the report: what the first three wrote stays when it fails.
-TEST_P(BadContentFile, SignReportStaysSilentAndRecovers) {
+TEST_P(BadContentFile, SignReportNamesTheFileOnceAndRecovers) {
   const DamageCase& c = GetParam();
   TempDir directory;
   MessageRecorder messages;
@@ -157,16 +160,18 @@ TEST_P(BadContentFile, SignReportStaysSilentAndRecovers) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(mib); }));
   }
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  EXPECT_EQ(messages.errors, c.queryFails ? QStringList{kBrelmFileUnreadable} : QStringList());
 
   PlaceShipped(directory.path(), kContentFileName);
+  messages.errors.clear();
   QTest::mouseClick(aries, Qt::LeftButton);
   EXPECT_EQ(window.RzMemo1->lines(), fullReport);
+  EXPECT_TRUE(messages.errors.isEmpty());
   EXPECT_FALSE(std::filesystem::exists(directory.path() / kDreamFileName));  // nothing else made
 }
 
 // 13912345678 has the key 5678 mod 80 = 78.
-TEST_P(BadContentFile, PhoneDialogStaysSilentAndKeepsItsReading) {
+TEST_P(BadContentFile, PhoneDialogNamesTheFileOnceAndKeepsItsReading) {
   const DamageCase& c = GetParam();
   TempDir directory;
   MessageRecorder messages;
@@ -194,11 +199,51 @@ TEST_P(BadContentFile, PhoneDialogStaysSilentAndKeepsItsReading) {
     EXPECT_EQ(dialog.RzLabel8->text(), c.damage == Damage::MiBContent ? QString::fromStdString(kMiBText) : QString());
   }
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  EXPECT_EQ(messages.errors, c.queryFails ? QStringList{kDreamUnreadable} : QStringList());
 
   PlaceShipped(directory.path(), kDreamFileName);
+  messages.errors.clear();
   enter(QStringLiteral("13912345601"));
   EXPECT_EQ(values(), before);
+  EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// The file replaced by junk, then removed, while the window runs: each
+// command that meets it says so once, the single-section commands as the
+// sign click; put back, the next command works again.
+TEST(BadContentFileDuringARun, EachCommandSaysSoOnceUntilTheFileIsBack) {
+  TempDir directory;
+  MessageRecorder messages;
+  MainWindowServices services;
+  services.contentDirectory = directory.path();
+  services.bannerServer.clear();
+  TFrmmain window(std::move(services));
+  ClickableLabel* leo = nullptr;
+  for (ClickableLabel* label : window.SignLabels) {
+    if (label->hint() == QStringLiteral("狮子座")) leo = label;
+  }
+  ASSERT_NE(leo, nullptr);
+  PlaceShipped(directory.path(), kContentFileName);
+  QTest::mouseClick(leo, Qt::LeftButton);
+  const QStringList fullReport = window.RzMemo1->lines();
+  ASSERT_GT(fullReport.size(), 20);
+
+  for (Damage damage : {Damage::RandomBytes, Damage::Missing}) {
+    PlaceDamaged(directory.path(), kContentFileName, damage, "", "", "");
+    messages.errors.clear();
+    QTest::mouseClick(leo, Qt::LeftButton);
+    EXPECT_EQ(window.RzMemo1->lines(), fullReport.mid(0, 6));  // up to "情商分析:"
+    EXPECT_EQ(messages.errors, QStringList{kBrelmFileUnreadable});
+    window.dxBarButton78Click();  // 身体保健 alone
+    EXPECT_EQ(window.RzMemo1->lines(), QStringList({QStringLiteral("您的星座为狮子座..."), QString()}));
+    EXPECT_EQ(messages.errors, QStringList({kBrelmFileUnreadable, kBrelmFileUnreadable}));
+  }
+  PlaceShipped(directory.path(), kContentFileName);
+  messages.errors.clear();
+  QTest::mouseClick(leo, Qt::LeftButton);
+  EXPECT_EQ(window.RzMemo1->lines(), fullReport);
+  EXPECT_TRUE(messages.errors.isEmpty());
+  EXPECT_TRUE(messages.infos.isEmpty());
 }
 
 // 周公解析 reads the whole book as it opens. A book that cannot be read opens
@@ -244,7 +289,8 @@ TEST_P(BadContentFile, DreamBookOpensNothingOrShowsWhatIsThere) {
     EXPECT_EQ(damaged, c.damage == Damage::MiBContent ? QString::fromStdString(kMiBText) : QString());
   }
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  EXPECT_EQ(messages.errors, c.queryFails ? QStringList{kDreamUnreadable} : QStringList());
+  messages.errors.clear();
 
   PlaceShipped(directory.path(), kDreamFileName);
   EXPECT_EQ(readSnake(), shipped);

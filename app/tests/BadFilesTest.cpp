@@ -5,12 +5,17 @@
 // file with a byte-order mark, and a save that fails half-way over an existing
 // file.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <QAction>
 #include <QTest>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "app/ui/ResultMemo.h"
 #include "app/ui/TFrmmain.h"
@@ -110,7 +115,7 @@ TEST_F(BadFiles, BinaryAndBrokenGbkFilesOpenAsShowableText) {
   ExpectSignReportStillWorks();
 }
 
-TEST_F(BadFiles, AFileWithoutReadPermissionEmptiesTheAreaQuietly) {
+TEST_F(BadFiles, AFileWithoutReadPermissionEmptiesTheAreaAndSaysWhy) {
   WriteFile(In("secret.txt"), "not for you\r\n");
   ASSERT_EQ(chmod(In("secret.txt").c_str(), 0), 0);
   Fill(kReport);
@@ -119,6 +124,8 @@ TEST_F(BadFiles, AFileWithoutReadPermissionEmptiesTheAreaQuietly) {
     Open(In("secret.txt"));
   }
   EXPECT_TRUE(window.RzMemo1->lines().isEmpty());
+  EXPECT_EQ(messages.warnings, QStringList{QStringLiteral("打开失败: 文件 %1 无法打开：没有读取权限。")
+                                               .arg(QString::fromStdString(In("secret.txt").string()))});
   EXPECT_TRUE(messages.infos.isEmpty());
   EXPECT_TRUE(messages.errors.isEmpty());
   ExpectSignReportStillWorks();
@@ -130,6 +137,7 @@ TEST_F(BadFiles, SavingIntoAReadOnlyDirectoryChangesNothingThere) {
   WriteFile(folder / "keep.txt", "old contents\r\n");
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
   Fill(kReport);
+  messages.answers = {true};  // replace keep.txt: yes
   {
     FileAccessDenied denied;
     Save(folder / "keep");  // over the existing file
@@ -141,9 +149,59 @@ TEST_F(BadFiles, SavingIntoAReadOnlyDirectoryChangesNothingThere) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1);  // no new file and no temporary left behind
   EXPECT_EQ(window.RzMemo1->lines(), kReport);
-  EXPECT_TRUE(messages.infos.isEmpty());  // a failed save is silent
+  const auto path = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
+  EXPECT_EQ(messages.warnings,
+            QStringList({QStringLiteral("保存失败: 文件 %1 没有保存：没有写入权限。原来的 keep.txt 没有改动。").arg(path("keep.txt")),
+                         QStringLiteral("保存失败: 文件 %1 没有保存：没有写入权限。").arg(path("new.txt"))}));
+  EXPECT_TRUE(messages.infos.isEmpty());
   EXPECT_TRUE(messages.errors.isEmpty());
   // The same report saves where it may.
   Save(In("elsewhere"));
   EXPECT_TRUE(std::filesystem::exists(In("elsewhere.txt")));
+}
+
+// A real file system that is full: a 64 KiB tmpfs mounted for the test, which
+// needs the right to mount (root outside a container, as on a CI runner);
+// elsewhere the same failure is injected at the writer's seam
+// (ResultTextTest.cpp). The old file keeps its bytes and the user reads why.
+TEST_F(BadFiles, SavingOntoAFullDiskSaysSoAndKeepsTheOldFile) {
+  const std::filesystem::path disk = In("disk");
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
+    GTEST_SKIP() << "no tmpfs to fill: " << std::strerror(errno);
+  }
+  struct Unmount {
+    std::filesystem::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  WriteFile(disk / "keep.txt", "old contents\r\n");
+  {
+    // Fill the disk to its last byte.
+    std::FILE* filler = std::fopen((disk / "filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    std::setvbuf(filler, nullptr, _IONBF, 0);
+    while (std::fputc('x', filler) != EOF) {
+    }
+    std::fclose(filler);
+  }
+
+  // A report far longer than any block the filler may have left.
+  QStringList longReport;
+  for (int i = 0; i < 200; ++i) longReport << kReport;
+  Fill(longReport);
+  messages.answers = {true};
+  Save(disk / "keep");
+  EXPECT_EQ(ReadFile(disk / "keep.txt"), "old contents\r\n");
+  EXPECT_EQ(messages.warnings, QStringList{QStringLiteral("保存失败: 文件 %1 没有保存：磁盘已满。原来的 keep.txt 没有改动。")
+                                               .arg(QString::fromStdString((disk / "keep.txt").string()))});
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(disk)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"filler", "keep.txt"}));
+  // Room again: the same report saves.
+  std::filesystem::remove(disk / "filler");
+  messages.answers = {true};
+  Save(disk / "keep");
+  EXPECT_EQ(window.RzMemo1->lines(), longReport);
+  EXPECT_EQ(ReadFile(disk / "keep.txt").substr(0, 4), "\xC4\xFA\xB5\xC4");  // 您的, in GBK
+  EXPECT_EQ(messages.warnings.size(), 1);
 }

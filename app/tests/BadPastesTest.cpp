@@ -19,6 +19,7 @@
 
 #include "netname/ui/TFrmWangming.h"
 #include "numbers/tests/NumberDialogDriver.h"
+#include "numbers/ui/NumberEditValidator.h"
 #include "numbers/ui/TFrmQQhm.h"
 #include "numbers/ui/TFrm_SJcs.h"
 #include "numbers/ui/TFrm_onther.h"
@@ -90,6 +91,13 @@ const std::pair<const char*, QString> kPastes[] = {
     {"ten thousand emoji", kEmoji.repeated(10000)},
 };
 
+// The most characters an edit holds: the number edits' validator holds the
+// limit there, the net-name edit its own length limit.
+qsizetype EditLimit(const QLineEdit* edit) {
+  if (const auto* numbers = dynamic_cast<const NumberEditValidator*>(edit->validator())) return numbers->maxLength();
+  return edit->maxLength();
+}
+
 void Compute(const Target& target, QDialog* dialog, const QString& text) {
   target.edit(dialog)->clear();
   PasteText(target.edit(dialog), text);
@@ -115,7 +123,7 @@ TEST(BadPastes, EachDialogAnswersAndStillReadsAGoodInput) {
       const QStringList before = target.values(dialog);
       Compute(target, dialog, text);
       const QLineEdit* edit = target.edit(dialog);
-      EXPECT_LE(edit->text().size(), edit->maxLength());
+      EXPECT_LE(edit->text().size(), EditLimit(edit));
       EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('\n').toStdString();
       EXPECT_LE(messages.infos.size(), 1);
       for (const QString& message : messages.infos) {

@@ -14,6 +14,7 @@
 #include "app/CommandTable.h"
 #include "app/ui/ResultMemo.h"
 #include "app/ui/TFrmmain.h"
+#include "numbers/tests/NumberDialogDriver.h"
 #include "platform/ClickableLabel.h"
 #include "platform/SvgPicture.h"
 #include "content/ContentDb.h"
@@ -443,8 +444,9 @@ TEST_F(SignCommands, ASignClickWritesTheFullReportOnce) {
   EXPECT_FALSE(window.Image15->isVisible());
 }
 
-TEST(SignCommandsWithoutContent, TheReportStopsAtTheFirstSection) {
+TEST(SignCommandsWithoutContent, TheReportStopsAtTheFirstSectionAndNamesTheFile) {
   qorvane::testing::TempDir empty;
+  qorvane::testing::MessageRecorder messages;
   TFrmmain window(ServicesIn(empty.path()));
   window.show();
   ClickSign(window, QStringLiteral("摩羯座"));
@@ -453,6 +455,9 @@ TEST(SignCommandsWithoutContent, TheReportStopsAtTheFirstSection) {
   // A single-section command fails after its first two lines.
   Choose(window, "身体保健");
   EXPECT_EQ(window.RzMemo1->lines(), (QStringList{"您的星座为摩羯座...", ""}));
+  // One message for each command, not one for each section.
+  const QString unreadable = QStringLiteral("内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。");
+  EXPECT_EQ(messages.errors, QStringList({unreadable, unreadable}));
 }
 
 TEST_F(SignCommands, SingleSectionsAndTheIntelligenceReading) {
@@ -537,7 +542,7 @@ TEST_F(SignCommands, BeforeAnySignOnlySomeCommandsMoveTheCaretAndNothingElseChan
     EXPECT_TRUE(window.Image15->isVisible()) << c.caption;
     EXPECT_FALSE(window.RzMemo1->isVisible()) << c.caption;
   }
-  for (const char* caption : {"星座运程", "新建测算", "周公解析", "解梦全书"}) {
+  for (const char* caption : {"星座运程", "新建测算"}) {
     window.RzMemo1->clearLines();
     Choose(window, caption);
     EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << caption;

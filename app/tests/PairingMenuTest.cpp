@@ -169,7 +169,7 @@ TEST_F(PairingMenu, SignAffinityWritesTheBestAndHardestPartnersAtTheTop) {
 }
 
 // Without a readable content file the section stops where its first read
-// fails, as the sign report does, and says nothing.
+// fails, as the sign report does, and names the file once.
 TEST(PairingMenuWithoutContent, SignAffinityStopsAtItsFirstPartner) {
   testing::TempDir empty;
   testing::MessageRecorder messages;
@@ -179,7 +179,9 @@ TEST(PairingMenuWithoutContent, SignAffinityStopsAtItsFirstPartner) {
   Item(window, "dxBarButton112")->trigger();
   EXPECT_EQ(window.RzMemo1->lines(), (QStringList{"您的星座为白羊座...", "", "星座缘分:", "最佳拍档:"}));
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  // The sign's own report and then 星座缘分 each name the file once.
+  const QString unreadable = QStringLiteral("内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。");
+  EXPECT_EQ(messages.errors, (QStringList{unreadable, unreadable}));
 }
 
 TEST_F(PairingMenu, NewReadingReturnsTheWindowToItsStart) {

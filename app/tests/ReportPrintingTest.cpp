@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <stdexcept>
 
@@ -177,6 +180,34 @@ TEST_F(Printing, ThePrintButtonPrintsTheSame) {
   Fill({QStringLiteral("您的星座为白羊座,经系统分析如下:")});
   window.RzBitBtnprint->click();
   EXPECT_TRUE(PdfText(fixture.pdf).contains(QStringLiteral("您的星座为白羊座,经系统分析如下:")));
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+// A PDF file takes every print of the run: each print says where it went in
+// the first status pane, shortened to fit with the whole path in its tip,
+// and the welcome line comes back a few seconds later.
+TEST_F(Printing, EachPrintToAFileSaysWhereItWent) {
+  const QString welcome = window.RzStatusPane1->text();
+  const QString note = QStringLiteral("已打印到 ") + fixture.pdf;
+  Fill({QStringLiteral("第1行")});
+  for (int print = 0; print < 2; ++print) {
+    window.RzStatusPane1->setText(welcome);
+    PrintResult();
+    ASSERT_TRUE(std::filesystem::exists(fixture.pdf.toStdString()));
+    EXPECT_EQ(window.RzStatusPane1->toolTip(), note);
+    const QString shown = window.RzStatusPane1->text();
+    EXPECT_TRUE(shown == note || (shown.startsWith(QStringLiteral("已打印到")) && shown.contains(QChar(0x2026))))
+        << shown.toStdString();
+    EXPECT_LE(window.RzStatusPane1->fontMetrics().horizontalAdvance(shown),
+              window.RzStatusPane1->contentsRect().width());
+  }
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("statusNoteTimer"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_GE(timer->interval(), 3000);  // long enough to be read
+  timer->start(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.RzStatusPane1->text() == welcome; }));
+  EXPECT_TRUE(window.RzStatusPane1->toolTip().isEmpty());
   EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -402,8 +433,10 @@ TEST(PrintingFailures, ReachTheErrorReportWithAMessage) {
     services.printerTarget = c.target;
     TFrmmain window(services);
     window.RzMemo1->addLine(QStringLiteral("x"));
+    const QString welcome = window.RzStatusPane1->text();
     window.dxBarButton3Click();
     SetErrorReportSinkForTesting({});
+    EXPECT_EQ(window.RzStatusPane1->text(), welcome) << c.name;  // nothing printed, nothing said
     ASSERT_EQ(errors.size(), 1) << c.name;
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("打印失败"))) << c.name;
     EXPECT_TRUE(errors.front().contains(c.says)) << c.name << ": " << errors.front().toStdString();

@@ -7,16 +7,22 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
+#include <cerrno>
 #include <csignal>
+#include <set>
 
+#include "app/FileReplacement.h"
 #include "app/ResultFile.h"
 #include "app/ui/ResultFileCommands.h"
 #include "app/ui/ResultMemo.h"
 #include "app/ui/TFrmmain.h"
 #include "platform/CommandGuard.h"
+#include "platform/AskYesNo.h"
 #include "platform/FileDialogs.h"
 #include "platform/ShowInfo.h"
+#include "platform/ShowWarning.h"
 #include "platform/SvgPicture.h"
 #include "app/tests/ShellTestSupport.h"
 
@@ -65,11 +71,22 @@ class ResultText : public ::testing::Test {
     ResetFileDialogsForTesting();
     SetShowInfoSinkForTesting([this](const QString& text) { messages << text; });
     SetErrorReportSinkForTesting([this](const QString& text) { messages << text; });
+    SetWarningSinkForTesting([this](const QString& caption, const QString& text) { messages << caption + ": " + text; });
+    SetQuestionSinkForTesting([this](const QString& caption, const QString& text) {
+      questions << caption + ": " + text;
+      if (answers.isEmpty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return false;
+      }
+      return answers.takeFirst();
+    });
   }
   ~ResultText() override {
     ResetFileDialogsForTesting();
     SetShowInfoSinkForTesting({});
     SetErrorReportSinkForTesting({});
+    SetWarningSinkForTesting({});
+    SetQuestionSinkForTesting({});
   }
 
   void Fill(const QStringList& lines) { FillResult(window, lines); }
@@ -77,9 +94,20 @@ class ResultText : public ::testing::Test {
   void Open(const std::filesystem::path& answer) { OpenResultFrom(window, answer); }
   std::filesystem::path In(const char* name) const { return fixture.dir.path() / name; }
 
+  // The files of the test's folder, by name.
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture.dir.path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
   ShellFixture fixture;
   TFrmmain window;
-  QStringList messages;
+  QStringList messages;   // information, warnings ("caption: text") and error reports
+  QStringList questions;  // "caption: text"
+  QList<bool> answers;    // to the questions, in turn: true for 是
 };
 
 }  // namespace
@@ -176,10 +204,11 @@ TEST_F(ResultText, ACancelledSaveWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(fixture.dir.path()));
 }
 
-TEST_F(ResultText, AFailedSaveLeavesTheExistingFileUntouchedAndSaysNothing) {
+TEST_F(ResultText, AFailedSaveLeavesTheExistingFileUntouchedAndSaysWhy) {
   const std::string old = "old contents\r\n";
   WriteFile(In("keep.txt"), old);
   Fill(kReport);
+  answers = {true};  // replace keep.txt: yes
   // A file-size limit makes the write fail half-way, even for root.
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
@@ -193,11 +222,135 @@ TEST_F(ResultText, AFailedSaveLeavesTheExistingFileUntouchedAndSaysNothing) {
 
   EXPECT_EQ(ReadFile(In("keep.txt")), old);
   EXPECT_EQ(window.RzMemo1->lines(), kReport);
-  EXPECT_TRUE(messages.isEmpty());
+  const QString keep = QString::fromStdString(In("keep.txt").string());
+  EXPECT_EQ(messages, QStringList{QStringLiteral("保存失败: 文件 %1 没有保存：文件超过了允许的大小。原来的 keep.txt 没有改动。").arg(keep)});
   // No temporary file is left behind either.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(fixture.dir.path())) ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(Files(), std::set<std::string>{"keep.txt"});
+}
+
+// What a failing file system does to a save, at the writer's seam where the
+// failure cannot be had for real (a full disk, a read-only file system, a
+// failing device): the old file keeps its bytes, nothing is left behind, the
+// user reads which file and why, and the remembered name stays: the next
+// dialog offers what it offered before the failure.
+TEST_F(ResultText, SaveFailuresNameTheFileAndTheReason) {
+  const std::string old = "old contents\r\n";
+  const struct {
+    const char* name;
+    int error;
+    std::size_t afterBytes;
+    const char* reason;
+  } cases[] = {
+      {"disk full at once", ENOSPC, 0, "磁盘已满"},
+      {"disk full half-way", ENOSPC, 20, "磁盘已满"},
+      {"quota used up", EDQUOT, 5, "磁盘配额已用完"},
+      {"read-only file system", EROFS, 0, "文件系统是只读的"},
+      {"failing device", EIO, 0, "磁盘读写出错"},
+  };
+  Fill(kReport);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool existing : {true, false}) {
+      std::filesystem::remove(In("mine.txt"));
+      if (existing) WriteFile(In("mine.txt"), old);
+      messages.clear();
+      if (existing) answers = {true};
+      FailNextFileWriteForTesting({c.error, std::system_category()}, c.afterBytes);
+      Save(In("mine"));
+      const QString path = QString::fromStdString(In("mine.txt").string());
+      const QString text = QStringLiteral("保存失败: 文件 %1 没有保存：%2。").arg(path, QString::fromUtf8(c.reason));
+      if (existing) {
+        EXPECT_EQ(messages, QStringList{text + QStringLiteral("原来的 mine.txt 没有改动。")});
+        EXPECT_EQ(ReadFile(In("mine.txt")), old);
+        EXPECT_EQ(Files(), std::set<std::string>{"mine.txt"});
+      } else {
+        EXPECT_EQ(messages, QStringList{text});
+        EXPECT_TRUE(Files().empty());
+      }
+    }
+  }
+  // Nothing was saved in the run: the dialog still offers the empty name
+  // of the first save, not "*.txt" after a remembered path.
+  SetNextFileNameForTesting(QString());
+  window.dxBarButton2Click();
+  EXPECT_EQ(LastFileDialogRequestForTesting()->fileName, QString());
+}
+
+TEST_F(ResultText, SavingIntoAFolderThatIsGoneSaysSo) {
+  Fill(kReport);
+  Save(In("gone") / "mine");
+  const QString path = QString::fromStdString((In("gone") / "mine.txt").string());
+  EXPECT_EQ(messages, QStringList{QStringLiteral("保存失败: 文件 %1 没有保存：文件夹不存在。").arg(path)});
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_TRUE(Files().empty());
+}
+
+// The name typed gets ".txt" after the dialog, so the dialog itself cannot
+// ask about the file written: the command asks, once, about NAME.txt, with
+// 否 the answer that keeps the old bytes.
+TEST_F(ResultText, SavingOverAnExistingFileAsksFirst) {
+  const std::string old = "old contents\r\n";
+  const QString mine = QString::fromStdString(In("mine").string());
+  const QString question = QStringLiteral("保存: mine.txt 已存在。要替换它吗？");
+  Fill(kReport);
+  WriteFile(In("mine.txt"), old);
+  WriteFile(In("mine"), "a file of the name typed, never touched\n");
+
+  // 否: back to the dialog with the name kept; a cancel there ends the save.
+  answers = {false};
+  SetNextFileNameForTesting(mine);
+  SetNextFileNameForTesting(QString());
+  window.dxBarButton2Click();
+  EXPECT_EQ(questions, QStringList{question});
+  EXPECT_EQ(LastFileDialogRequestForTesting()->fileName, mine);
+  EXPECT_EQ(ReadFile(In("mine.txt")), old);
+
+  // 否, then another name: that one is written, mine.txt keeps its bytes.
+  questions.clear();
+  answers = {false};
+  SetNextFileNameForTesting(mine);
+  Save(In("other"));
+  EXPECT_EQ(questions, QStringList{question});
+  EXPECT_EQ(ReadFile(In("mine.txt")), old);
+  EXPECT_EQ(ReadFile(In("other.txt")), ReportBytes());
+
+  // 是: replaced, with the permissions the old file had.
+  ASSERT_EQ(chmod(In("mine.txt").c_str(), 0640), 0);
+  questions.clear();
+  answers = {true};
+  Save(In("mine"));
+  EXPECT_EQ(questions, QStringList{question});
+  EXPECT_EQ(ReadFile(In("mine.txt")), ReportBytes());
+  EXPECT_EQ(std::filesystem::status(In("mine.txt")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_EQ(ReadFile(In("mine")), "a file of the name typed, never touched\n");
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(Files(), (std::set<std::string>{"mine", "mine.txt", "other.txt"}));
+
+  // A new name asks nothing.
+  questions.clear();
+  Save(In("fresh"));
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(ReadFile(In("fresh.txt")), ReportBytes());
+}
+
+// The save dialog itself never asks: its question would be about the name
+// typed, not the name written, and a save would ask twice.
+TEST_F(ResultText, TheSaveDialogLeavesTheQuestionToTheCommand) {
+  Fill(kReport);
+  bool confirms = true;
+  bool seen = false;
+  AnswerNextModal([&](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      seen = true;
+      confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    }
+    modal->close();
+  });
+  window.dxBarButton2Click();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(confirms);
 }
 
 struct OpenCase {
@@ -224,7 +377,7 @@ TEST_F(ResultText, OpeningReadsGbkOrUtf8WithAnyLineEnds) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(ResultText, AFileThatCannotBeReadEmptiesTheArea) {
+TEST_F(ResultText, AFileThatCannotBeReadEmptiesTheAreaAndSaysWhy) {
   std::filesystem::create_directory(In("folder"));
   {
     QFile huge(QString::fromStdString(In("huge").string()));
@@ -233,13 +386,22 @@ TEST_F(ResultText, AFileThatCannotBeReadEmptiesTheArea) {
   }
   // A FIFO with no writer would block a plain read for ever.
   ASSERT_EQ(mkfifo(In("fifo").c_str(), 0600), 0);
-  for (const char* name : {"missing", "folder", "huge", "fifo"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing", "文件不存在"},
+      {"folder", "这是一个文件夹"},
+      {"huge", "文件太大（超过 4 MB），不是测算记录"},
+      {"fifo", "这不是普通的文本文件"},
+  };
+  for (const auto& [name, reason] : cases) {
     Fill(kReport);
+    messages.clear();
     Open(In(name));
     EXPECT_TRUE(window.RzMemo1->lines().isEmpty()) << name;
     EXPECT_TRUE(window.RzMemo1->toPlainText().isEmpty()) << name;
+    EXPECT_EQ(messages, QStringList{QStringLiteral("打开失败: 文件 %1 无法打开：%2。")
+                                        .arg(QString::fromStdString(In(name).string()), QString::fromUtf8(reason))})
+        << name;
   }
-  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ResultText, ACancelledOpenKeepsTheArea) {

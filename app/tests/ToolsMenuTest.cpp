@@ -157,7 +157,9 @@ TEST(ToolsMenuWithoutTheDreamBook, NeitherCommandOpensAWindow) {
     }
   }
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  // One message a command, naming the file.
+  const QString unreadable = QStringLiteral("内容文件 dream.dll 无法读取，请重新安装 Qorvane。");
+  EXPECT_EQ(messages.errors, QStringList(static_cast<qsizetype>(std::size(damage) * 2), unreadable));
 }
 
 }  // namespace

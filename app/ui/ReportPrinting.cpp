@@ -130,6 +130,11 @@ void ReportPrinting::Print(const QStringList& lines, const QFont& font) {
   PrintLines(lines, font, printer);
 }
 
+QString ReportPrinting::OutputFileName() const {
+  if (!printer_ || printer_->outputFormat() != QPrinter::PdfFormat) return {};
+  return printer_->outputFileName();
+}
+
 void ReportPrinting::PageSetup(const QStringList& lines, const QFont& font, QWidget* parent) {
   Quietly([&] {
     QPrinter& printer = Printer();

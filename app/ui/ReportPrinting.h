@@ -49,6 +49,10 @@ class ReportPrinting {
   // inside is reported.
   void PageSetup(const QStringList& lines, const QFont& font, QWidget* parent);
 
+  // The PDF file that the run's printer writes, or "" when it prints on
+  // paper (or has not been made yet).
+  QString OutputFileName() const;
+
   // The paper, orientation and margins the next print uses.
   const QPageLayout& pageLayout() const { return layout_; }
 

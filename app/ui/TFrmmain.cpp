@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -430,6 +431,26 @@ void TFrmmain::BuildStatusBar() {
   connect(RzStatusPanekk, &ClickableLabel::clicked, this, [this] { RzStatusPanekkClick(); });
 }
 
+// The note takes the first pane for a few seconds, shortened in the middle
+// where it is wider than the pane; its tip holds it whole.
+void TFrmmain::ShowStatusNote(const QString& note) {
+  if (!statusNoteTimer_) {
+    statusNoteTimer_ = new QTimer(this);
+    statusNoteTimer_->setObjectName(QStringLiteral("statusNoteTimer"));
+    statusNoteTimer_->setSingleShot(true);
+    statusNoteTimer_->setInterval(kStatusNoteMilliseconds);
+    connect(statusNoteTimer_, &QTimer::timeout, this, [this] {
+      RzStatusPane1->setText(welcome_);
+      RzStatusPane1->setToolTip(QString());
+    });
+    welcome_ = RzStatusPane1->text();
+  }
+  const int room = RzStatusPane1->contentsRect().width();
+  RzStatusPane1->setText(RzStatusPane1->fontMetrics().elidedText(note, Qt::ElideMiddle, room));
+  RzStatusPane1->setToolTip(note);
+  statusNoteTimer_->start();
+}
+
 // Tab walks the sign strip left to right first, then the result area, the
 // button strip, the link column top to bottom and the two status panes. The
 // window itself holds the focus at start, so that nothing shows a focus mark
@@ -559,7 +580,13 @@ void TFrmmain::dxBarButton61Click() {
   RunCommand([this] { printing_->PageSetup(RzMemo1->lines(), RzMemo1->font(), this); });
 }
 void TFrmmain::dxBarButton3Click() {
-  RunCommand([this] { printing_->Print(RzMemo1->lines(), RzMemo1->font()); });
+  RunCommand([this] {
+    printing_->Print(RzMemo1->lines(), RzMemo1->font());
+    // A PDF file chosen once takes every print of the run: each one says
+    // where it went, so that a second print does not replace the first unseen.
+    const QString file = printing_->OutputFileName();
+    if (!file.isEmpty()) ShowStatusNote(QStringLiteral("已打印到 %1").arg(file));
+  });
 }
 void TFrmmain::RzBitBtnprintClick() { dxBarButton3Click(); }
 

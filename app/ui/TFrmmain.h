@@ -184,6 +184,12 @@ class TFrmmain : public QMainWindow {
   // SaveDialog1's file name: empty at the first save, then the last path chosen.
   QString SaveDialog1FileName_;
   std::unique_ptr<ReportPrinting> printing_;
+  // A passing note in the first status pane, such as where a print went;
+  // the welcome line comes back after kStatusNoteMilliseconds.
+  void ShowStatusNote(const QString& note);
+  static constexpr int kStatusNoteMilliseconds = 6000;
+  QTimer* statusNoteTimer_ = nullptr;
+  QString welcome_;
   // Set once an exit is confirmed, so that the close that follows asks no more.
   bool exitConfirmed_ = false;
 };

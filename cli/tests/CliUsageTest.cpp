@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -193,14 +194,36 @@ TEST_F(CliWithoutDatabases, TheSignReportStopsAtItsFirstStoredSection) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "您的星座为白羊座,经系统分析如下:");
   EXPECT_EQ(lines[5], "情商分析:");
-  EXPECT_THAT(result.err, StartsWith("qorvane-cli sign: cannot read " + BesideTheProgram("BrelmFile.dll") + ": "));
+  EXPECT_THAT(result.err, StartsWith("qorvane-cli sign: 内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。\n"
+                                     "qorvane-cli sign: " +
+                                     BesideTheProgram("BrelmFile.dll") + ": "));
+  EXPECT_EQ(Lines(result.err).size(), 2u);
 }
 
 TEST_F(CliWithoutDatabases, ThePhoneReadingPrintsNothing) {
   const CliResult result = RunCli({"phone", "13912345678"}, options_);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_THAT(result.err, StartsWith("qorvane-cli phone: cannot read " + BesideTheProgram("dream.dll") + ": "));
+  EXPECT_THAT(result.err, StartsWith("qorvane-cli phone: 内容文件 dream.dll 无法读取，请重新安装 Qorvane。\n"
+                                     "qorvane-cli phone: " +
+                                     BesideTheProgram("dream.dll") + ": "));
+  EXPECT_EQ(Lines(result.err).size(), 2u);
+}
+
+// A content file replaced by junk says the same; put back, it reads again.
+TEST_F(CliWithoutDatabases, AJunkFileSaysTheSameAndTheGoodFileReadsAgain) {
+  const std::filesystem::path dream = lonely_.path() / "dream.dll";
+  std::ofstream(dream) << std::string(4096, 'x');
+  CliResult result = RunCli({"phone", "18812345678"}, options_);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, StartsWith("qorvane-cli phone: 内容文件 dream.dll 无法读取，请重新安装 Qorvane。\n"));
+  std::filesystem::copy_file(std::filesystem::path(QORVANE_BINARY_DIR) / "dream.dll", dream,
+                             std::filesystem::copy_options::overwrite_existing);
+  result = RunCli({"phone", "18812345678"}, options_);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_THAT(result.out, StartsWith("手机号码是：18812345678\n"));
 }
 
 TEST_F(CliWithoutDatabases, TheReadingsWithoutADatabaseStillWork) {

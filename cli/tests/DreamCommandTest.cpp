@@ -109,7 +109,8 @@ TEST(DreamCommandWithoutTheBook, FailsWithStatusOneNamingTheFile) {
       const CliResult result = RunCli(args, options);
       EXPECT_EQ(result.status, 1) << args.back();
       EXPECT_EQ(result.out, "");
-      EXPECT_THAT(result.err, StartsWith("qorvane-cli dream: cannot read " + file + ": "));
+      EXPECT_THAT(result.err, StartsWith("qorvane-cli dream: 内容文件 dream.dll 无法读取，请重新安装 Qorvane。\n"
+                                         "qorvane-cli dream: " + file + ": "));
     }
   }
 }

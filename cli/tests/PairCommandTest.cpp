@@ -98,7 +98,8 @@ TEST(PairCommandWithoutContent, FailsNamingTheContentFile) {
   const CliResult result = RunCli({"pair", "blood", "A", "O"}, options);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_THAT(result.err, StartsWith("qorvane-cli pair: cannot read " +
+  EXPECT_THAT(result.err, StartsWith("qorvane-cli pair: 内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。\n"
+                                     "qorvane-cli pair: " +
                                      (std::filesystem::canonical(lonely.path()) / "BrelmFile.dll").string() + ": "));
 }
 

@@ -60,13 +60,20 @@ TEST(ReadingCommands, RefuseWhatTheDialogsRefuseWithTheirMessages) {
       {{"number", "12a45"}, "qorvane-cli number: 请输入你的号码！\n"},
       {{"number", "99999999999999999999"}, "qorvane-cli number: 请输入你的号码！\n"},
       {{"qq", "  "}, "qorvane-cli qq: 请输入你的QQ号码！\n"},
+      {{"qq", "　\u3000"}, "qorvane-cli qq: 请输入你的QQ号码！\n"},
+      {{"number", "１２ａ"}, "qorvane-cli number: 请输入你的号码！\n"},
       {{"phone", ""}, "qorvane-cli phone: 请输入11位手机号码！\n"},
       {{"phone", "12345678901"}, "qorvane-cli phone: 请输入正确的手机号码！\n"},
-      {{"phone", "18912345678"}, "qorvane-cli phone: 请输入正确的手机号码！\n"},
+      {{"phone", "10012345678"}, "qorvane-cli phone: 请输入正确的手机号码！\n"},
+      {{"phone", "１２３４５６７８９０１"}, "qorvane-cli phone: 请输入正确的手机号码！\n"},
+      {{"phone", "　"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
       {{"phone", "1391234"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
       {{"phone", "139123456789"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
+      {{"phone", "188123456789"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
+      {{"phone", "１８８ １２３４５６７８"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
       {{"phone", "1391234567x"}, "qorvane-cli phone: 请输入11位手机号码！\n"},
       {{"netname", " \t "}, "qorvane-cli netname: 请输入你的网名！\n"},
+      {{"netname", "　"}, "qorvane-cli netname: 请输入你的网名！\n"},
       {{"netname", "小明😀"}, "qorvane-cli netname: 请重新输入网名，请不要输入特殊字符！\n"},
       {{"netname", "\xff\xfe"}, "qorvane-cli netname: 请重新输入网名，请不要输入特殊字符！\n"},
   };
@@ -89,6 +96,25 @@ TEST(PhoneCommand, ReadsTheRowOfTheLastFourDigitsModEighty) {
   EXPECT_THAT(Lines(result.out), ElementsAre("手机号码是：13912345678", "状态：" + row->title, "吉凶：" + row->verdict,
                                              "具体表现：" + row->content));
   EXPECT_EQ(Lines(RunCli({"phone", " 15900005678 "}).out)[1], "状态：" + row->title);
+  // Every mobile number of today, in either width, between blanks of either width.
+  for (const char* number : {"13012345678", "14512345678", "15912345678", "16612345678", "17012345678",
+                             "18812345678", "19912345678", "１８８１２３４５６７８", "188１２３４5678",
+                             "　１９９１２３４５６７８　", "\u00A017012345678 "}) {
+    const CliResult each = RunCli({"phone", number});
+    EXPECT_EQ(each.status, 0) << number;
+    const std::vector<std::string> lines = Lines(each.out);
+    ASSERT_EQ(lines.size(), 4u) << number;
+    EXPECT_THAT(lines[0], ::testing::MatchesRegex("手机号码是：1[3-9][0-9]{9}")) << number;
+    EXPECT_EQ(lines[1], "状态：" + row->title) << number;
+  }
+  EXPECT_EQ(Lines(RunCli({"phone", "１８８１２３４５６７８"}).out)[0], "手机号码是：18812345678");
+}
+
+TEST(NumberCommands, ReadFullWidthDigitsAsAnInputMethodTypesThem) {
+  EXPECT_EQ(RunCli({"qq", "１２３４５"}).out, RunCli({"qq", "12345"}).out);
+  EXPECT_EQ(RunCli({"number", "　１２3４５\u3000"}).out, RunCli({"number", "12345"}).out);
+  EXPECT_EQ(RunCli({"number", "－５"}).out, RunCli({"number", "--", "-5"}).out);
+  EXPECT_EQ(Lines(RunCli({"qq", "０００１"}).out)[0], "qq号码是：0001");
 }
 
 TEST(NetNameCommand, ReadsTheInitialOfTheLastCharacter) {
@@ -100,6 +126,9 @@ TEST(NetNameCommand, ReadsTheInitialOfTheLastCharacter) {
   EXPECT_EQ(Lines(RunCli({"netname", "TOM8"}).out)[1], "你的性格：自立，自强，可依靠");
   EXPECT_EQ(Lines(RunCli({"netname", "丽丽佛"}).out)[1], "你的性格：");
   EXPECT_THAT(Lines(RunCli({"netname", "!!!"}).out), ElementsAre("你的网名：!!!", "你的性格："));
+  // Full-width letters read as their ASCII twins.
+  EXPECT_EQ(RunCli({"netname", "ＴＯＭ８"}).out, RunCli({"netname", "TOM8"}).out);
+  EXPECT_EQ(RunCli({"netname", "　ｔｏｍ２　"}).out, "你的网名：tom2\n你的性格：老实，沉默\n");
 }
 
 }  // namespace

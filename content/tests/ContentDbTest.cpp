@@ -4,6 +4,7 @@
 
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 
 using namespace qorvane;
@@ -65,21 +66,51 @@ TEST_F(QuerySectionTest, TrimsThenStripsMarks) {
   EXPECT_EQ(QuerySection(Connection(), "O'Neil", 0), "");  // the quote is doubled, not an error
 }
 
-TEST_F(QuerySectionTest, FailuresAbortSilently) {
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 0), SilentAbort);  // missing file
+// What a failing query throws: the file it names, or "" for a plain
+// SilentAbort, or "(none)" when nothing was thrown.
+template <class Query>
+std::string FailureOf(Query query) {
+  try {
+    query();
+  } catch (const ContentFileUnreadable& error) {
+    return error.fileName();
+  } catch (const SilentAbort&) {
+    return "";
+  }
+  return "(none)";
+}
+
+TEST_F(QuerySectionTest, FailuresOfTheFileNameItAndCancelTheCommand) {
+  const auto query = [this](SectionCode code) { return FailureOf([&] { QuerySection(Connection(), "白羊座", code); }); };
+  EXPECT_EQ(query(0), "BrelmFile.dll");  // missing file
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "BrelmFile.dll"));  // and none was created
 
   MakeContent("insert into ndeq values('白羊座', 'x');");
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 1), SilentAbort);  // missing table
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 5), SilentAbort);  // code without a table
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 9), SilentAbort);
+  EXPECT_EQ(query(1), "BrelmFile.dll");  // missing table
+  // A code without a table is no fault of the file: cancelled without a word.
+  EXPECT_EQ(query(5), "");
+  EXPECT_EQ(query(9), "");
 
   MakeDatabase(dir.path() / "other.db", "create table ndeq(title text, body text);");
   std::filesystem::rename(dir.path() / "other.db", dir.path() / "BrelmFile.dll");
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 0), SilentAbort);  // missing column
+  EXPECT_EQ(query(0), "BrelmFile.dll");  // missing column
 
   std::ofstream(dir.path() / "BrelmFile.dll", std::ios::trunc) << "this is not a database at all";
-  EXPECT_THROW(QuerySection(Connection(), "白羊座", 0), SilentAbort);  // corrupt file
+  EXPECT_EQ(query(0), "BrelmFile.dll");  // corrupt file
+}
+
+TEST(ContentFileUnreadable, CarriesThePathForStandardErrorAndTheFileNameForTheUser) {
+  TempDir dir;
+  const std::filesystem::path odd = dir.path() / "我的 文件#1?x%";
+  std::filesystem::create_directories(odd);
+  try {
+    QuerySection(ContentConnectionString(odd), "天秤座", 6);
+    ADD_FAILURE() << "no exception";
+  } catch (const ContentFileUnreadable& error) {
+    EXPECT_EQ(error.fileName(), "BrelmFile.dll");
+    EXPECT_EQ(error.message(), "内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。");
+    EXPECT_TRUE(std::string_view(error.what()).starts_with((odd / "BrelmFile.dll").string() + ": ")) << error.what();
+  }
 }
 
 TEST(QuerySectionPath, WorksInADirectoryWithSpacesChineseAndUriCharacters) {

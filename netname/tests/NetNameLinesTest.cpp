@@ -28,6 +28,13 @@ TEST(ReadNetName, ShowsTheNameAndThePersonalityOfItsLastLetter) {
       {"丽丽佛", "你的网名：丽丽佛", "你的性格："},
       {"!!!", "你的网名：!!!", "你的性格："},
       {"小明。", "你的网名：小明。", "你的性格："},
+      // full-width letters and digits, as an input method types them, read
+      // as their ASCII twins; blanks of either width around the name go
+      {"ＡＢＣ", "你的网名：ABC", "你的性格：可爱，较明显的自恋"},
+      {"ｔｏｍ８", "你的网名：tom8", "你的性格：自立，自强，可依靠"},
+      {"ＴＯＭ２", "你的网名：TOM2", "你的性格：老实，沉默"},
+      {"　小明\u3000", "你的网名：小明", "你的性格：反复无常，喜欢模仿神秘人物举动的小孩子性格，但是常常被宠爱"},
+      {"小ＸＩＡＯ", "你的网名：小XIAO", "你的性格：勤劳肯干，活跃"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadNetName(c.typed), Outcome(NetNameLines{c.nameLine, c.personalityLine, false})) << c.typed;
@@ -35,7 +42,7 @@ TEST(ReadNetName, ShowsTheNameAndThePersonalityOfItsLastLetter) {
 }
 
 TEST(ReadNetName, RefusesANameOfBlanksOnly) {
-  for (const char* typed : {"", " ", " \t\r\n "}) {
+  for (const char* typed : {"", " ", " \t\r\n ", "\u3000", " \u3000\u00A0 "}) {
     EXPECT_EQ(ReadNetName(typed), Outcome(Refusal{"请输入你的网名！"})) << "'" << typed << "'";
   }
 }

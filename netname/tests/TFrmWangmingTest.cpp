@@ -93,6 +93,10 @@ TEST_F(TFrmWangmingTest, ShowsTheNameAndThePersonalityOfItsLastLetter) {
       {QStringLiteral("①⑩"), QStringLiteral("你的网名：①⑩"), kPersonality + QStringLiteral("煽情高手")},
       {QStringLiteral("f"), QStringLiteral("你的网名：F"), kPersonality + QStringLiteral("有抱负，志气高")},
       {QStringLiteral("h"), QStringLiteral("你的网名：H"), kPersonality + QStringLiteral("自立，自强，可依靠")},
+      // typed through an input method in full-width mode: the edit shows
+      // capitals, the reading is that of the ASCII name
+      {QStringLiteral("ｔｏｍ２"), QStringLiteral("你的网名：TOM2"), kPersonality + QStringLiteral("老实，沉默")},
+      {QStringLiteral("　ＡＢＣ　"), QStringLiteral("你的网名：ABC"), kPersonality + QStringLiteral("可爱，较明显的自恋")},
   };
   for (const auto& c : cases) {
     Calculate(c.typed);
@@ -126,7 +130,7 @@ TEST_F(TFrmWangmingTest, EnterRunsTheReadingLikeTheButton) {
 TEST_F(TFrmWangmingTest, BlankNameIsRefusedAndTheLabelsKeepTheirText) {
   Calculate(QStringLiteral("小明"));
   const QString name = NameLine(), personality = PersonalityLine();
-  for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+  for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral("\u3000\u3000")}) {
     infos.clear();
     Calculate(blank);
     EXPECT_EQ(infos, QStringList{QStringLiteral("请输入你的网名！")});

@@ -111,7 +111,6 @@ TYPED_TEST(FortuneNumberDialogTest, OpensEmptyWithItsOwnTexts) {
   EXPECT_EQ(d->RzGroupBox1->title(), QStringLiteral("测算结果"));
   EXPECT_EQ(d->RzBitBtn1->text(), QStringLiteral("测算"));
   EXPECT_EQ(d->RzBitBtn2->text(), QStringLiteral("关闭"));
-  EXPECT_EQ(d->edtmun->maxLength(), 18);
   EXPECT_EQ(d->edtmun->text(), QString());
   EXPECT_EQ(this->Values(), QStringList({"", "", "", ""}));
   EXPECT_EQ(d->RzLabel9->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -131,6 +130,43 @@ TYPED_TEST(FortuneNumberDialogTest, TypedDigitsAndEnterShowTheEntry) {
   EXPECT_TRUE(this->messages.infos.isEmpty());
 }
 
+// An input method in full-width mode types "１２３４５": the filter lets the
+// digits in and the reading takes them as the digits they are, alone, mixed
+// with ASCII ones, or pasted between blanks of either width.
+TYPED_TEST(FortuneNumberDialogTest, FullWidthDigitsReadAsTheDigitsTheyAre) {
+  auto* d = this->dialog.data();
+  const struct {
+    const char* typed;
+    bool pasted;
+  } cases[] = {
+      {"１２３４５", false},
+      {"１2３4５", false},
+      {"１２ａ３，４５。", false},  // full-width letters and punctuation stay out
+      {"　１２３４５　", true},
+      {"\u00A012345\u3000", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    this->ClearEdit();
+    this->messages.infos.clear();
+    if (c.pasted) {
+      PasteText(d->edtmun, QString::fromUtf8(c.typed));
+    } else {
+      TypeKeys(d->edtmun, QString::fromUtf8(c.typed));
+      EXPECT_EQ(d->edtmun->text().size(), 5);
+    }
+    QTest::keyClick(d->edtmun, Qt::Key_Return);
+    EXPECT_EQ(this->Values(), EntryValues("12345", 33));
+    EXPECT_TRUE(this->messages.infos.isEmpty());
+  }
+  // A field of full-width blanks only is as empty as one of ASCII blanks.
+  this->ClearEdit();
+  PasteText(d->edtmun, QStringLiteral("\u3000\u3000"));
+  d->RzBitBtn1->click();
+  EXPECT_EQ(this->messages.infos, QStringList({this->EmptyMessage()}));
+  EXPECT_EQ(this->Values(), EntryValues("12345", 33));
+}
+
 TYPED_TEST(FortuneNumberDialogTest, ButtonKeepsLeadingZerosOfTheNumber) {
   TypeKeys(this->dialog->edtmun, "0000");
   this->dialog->RzBitBtn1->click();
@@ -140,8 +176,28 @@ TYPED_TEST(FortuneNumberDialogTest, ButtonKeepsLeadingZerosOfTheNumber) {
 TYPED_TEST(FortuneNumberDialogTest, TakesEighteenDigitsAtMost) {
   TypeKeys(this->dialog->edtmun, QString(20, QLatin1Char('9')));
   EXPECT_EQ(this->dialog->edtmun->text(), QString(18, QLatin1Char('9')));
+  // A digit typed into the full edit is refused, wherever the caret is.
+  QTest::keyClick(this->dialog->edtmun, Qt::Key_Home);
+  TypeKeys(this->dialog->edtmun, QStringLiteral("1１"));
+  EXPECT_EQ(this->dialog->edtmun->text(), QString(18, QLatin1Char('9')));
   QTest::keyClick(this->dialog->edtmun, Qt::Key_Enter);  // the keypad's Enter too
   EXPECT_EQ(this->Values(), EntryValues(QString(18, QLatin1Char('9')), 0));
+}
+
+// The blanks around a pasted number come off before the eighteen characters
+// count, so that its last digits stay; a longer paste is cut at eighteen.
+TYPED_TEST(FortuneNumberDialogTest, PastedBlanksDoNotCountAgainstTheLength) {
+  auto* d = this->dialog.data();
+  const QString eighteen = QStringLiteral("123456789012345678");
+  for (const QString& paste : {QStringLiteral("  ") + eighteen + QStringLiteral("\u3000"),
+                               QStringLiteral("\u3000\u3000") + eighteen, QStringLiteral("\u00A0") + eighteen}) {
+    this->ClearEdit();
+    PasteText(d->edtmun, paste);
+    EXPECT_EQ(d->edtmun->text(), eighteen) << paste.toStdString();
+  }
+  this->ClearEdit();
+  PasteText(d->edtmun, QStringLiteral(" 12345678901234567890 "));
+  EXPECT_EQ(d->edtmun->text(), eighteen);
 }
 
 TYPED_TEST(FortuneNumberDialogTest, EmptyFieldShowsItsMessageAndKeepsTheResult) {

@@ -39,7 +39,7 @@ TEST(ReadFortuneNumber, CutsTheEntryOfTheRemainderIntoItsThreeValues) {
   EXPECT_EQ(reading.details.find('|'), std::string::npos);
 }
 
-TEST(ReadFortuneNumber, KeepsTheNumberAsTypedButForTheBlanksAround) {
+TEST(ReadFortuneNumber, KeepsTheNumberAsTypedButForTheBlanksAroundAndTheWidth) {
   const struct {
     const char* typed;
     const char* number;
@@ -49,6 +49,12 @@ TEST(ReadFortuneNumber, KeepsTheNumberAsTypedButForTheBlanksAround) {
       {"999999999999999999", "999999999999999999"},  // the most the edit holds
       {"-81", "-81"},
       {"+00081", "+00081"},
+      // as an input method types them
+      {"８１", "81"},
+      {"　８1　", "81"},
+      {"\u00A0０００８１\u3000", "00081"},
+      {"－８１", "-81"},
+      {"９９９９９９９９９９９９９９９９９９", "999999999999999999"},
   };
   for (const auto& c : cases) {
     const NumberReading reading = ReadingOf(c.typed, kQqNumberTexts);
@@ -64,10 +70,17 @@ TEST(ReadFortuneNumber, PutsTheFallbackOfANegativeRemainderInTheDetailsAlone) {
   }
 }
 
+TEST(ReadFortuneNumber, ReadsTheFullWidthNumberAsItsAsciiTwin) {
+  EXPECT_EQ(ReadFortuneNumber("１２３４５", kQqNumberTexts), ReadFortuneNumber("12345", kQqNumberTexts));
+  EXPECT_EQ(ReadFortuneNumber("　１２３４５ ", kAnyNumberTexts), ReadFortuneNumber("12345", kAnyNumberTexts));
+}
+
 TEST(ReadFortuneNumber, RefusesWhatIsNoWholeNumberWithTheEmptyFieldMessage) {
   const char* const texts[] = {
       "",   " \t ", "12a45", "1 2", "+", "-", "--5", "99999999999999999999", "9223372036854775808",
-      "１２", "0x10", "1.5",
+      "0x10", "1.5",
+      // blanks of both widths only, and full-width text that is still no number
+      "\u3000", "\u3000 \u00A0", "１　２", "１２ａ", "１．５", "２０个",
   };
   for (const char* typed : texts) {
     EXPECT_EQ(ReadFortuneNumber(typed, kQqNumberTexts), NumberReadingOutcome(Refusal{"请输入你的QQ号码！"}))

@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include "platform/AskYesNo.h"
 #include "platform/CommandGuard.h"
 #include "platform/ShowInfo.h"
+#include "platform/ShowWarning.h"
 
 namespace qorvane::testing {
 
@@ -29,11 +33,22 @@ void PasteText(QLineEdit* edit, const QString& text) {
 MessageRecorder::MessageRecorder() {
   SetShowInfoSinkForTesting([this](const QString& text) { infos << text; });
   SetErrorReportSinkForTesting([this](const QString& text) { errors << text; });
+  SetWarningSinkForTesting([this](const QString& caption, const QString& text) { warnings << caption + ": " + text; });
+  SetQuestionSinkForTesting([this](const QString& caption, const QString& text) {
+    questions << caption + ": " + text;
+    if (answers.isEmpty()) {
+      ADD_FAILURE() << "unexpected question: " << text.toStdString();
+      return false;
+    }
+    return answers.takeFirst();
+  });
 }
 
 MessageRecorder::~MessageRecorder() {
   SetShowInfoSinkForTesting({});
   SetErrorReportSinkForTesting({});
+  SetWarningSinkForTesting({});
+  SetQuestionSinkForTesting({});
 }
 
 }  // namespace qorvane::testing

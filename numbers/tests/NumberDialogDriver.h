@@ -14,7 +14,9 @@ void TypeKeys(QWidget* widget, const QString& text);
 // the key filter.
 void PasteText(QLineEdit* edit, const QString& text);
 
-// Collects what ShowInfo and the error report would have shown while alive.
+// Collects what ShowInfo, ShowWarning and the error report would have shown
+// while alive, and answers the questions of AskYesNo from `answers`, first
+// to last (a question with no answer left fails the test and gets 否).
 class MessageRecorder {
  public:
   MessageRecorder();
@@ -24,6 +26,9 @@ class MessageRecorder {
 
   QStringList infos;
   QStringList errors;
+  QStringList warnings;   // "caption: text"
+  QStringList questions;  // "caption: text"
+  QList<bool> answers;    // true for 是
 };
 
 }  // namespace qorvane::testing

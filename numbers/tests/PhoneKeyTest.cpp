@@ -46,11 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, PhoneKeyRefuses,
                                            "1391234567x", "139 1234567", "13912345 ",
                                            "-1391234567", "１３９１２３４５６７８"));
 
-TEST(HasMobilePrefix, OnlyThirteenAndFifteen) {
-  EXPECT_TRUE(HasMobilePrefix("13912345678"));
-  EXPECT_TRUE(HasMobilePrefix("15912345678"));
-  EXPECT_TRUE(HasMobilePrefix("13"));
-  for (const char* number : {"12912345678", "18912345678", "1", "", "31", "1 3", "０13"}) {
+TEST(HasMobilePrefix, OneAndThreeToNine) {
+  for (const char* number : {"13912345678", "14512345678", "15912345678", "16612345678", "17012345678",
+                             "18812345678", "19912345678", "13", "19"}) {
+    EXPECT_TRUE(HasMobilePrefix(number)) << number;
+  }
+  for (const char* number : {"12912345678", "10012345678", "11012345678", "1", "", "31", "1 3", "1a", "１３",
+                             "０13", "23912345678"}) {
     EXPECT_FALSE(HasMobilePrefix(number)) << number;
   }
 }

@@ -10,7 +10,7 @@
 
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
-#include "text/SilentAbort.h"
+#include "text/ContentFileUnreadable.h"
 
 namespace qorvane {
 namespace {
@@ -29,6 +29,33 @@ class PhoneNumberReadingTest : public ::testing::Test {
 
   testing::TempDir directory_;
 };
+
+// Every second digit from 3 to 9 begins a mobile number; typed in full width,
+// in mixed widths or between blanks of either width, the number is the same.
+TEST_F(PhoneNumberReadingTest, ReadsEveryPrefixOfTodaysNumbersInEitherWidth) {
+  MakeDream();
+  const struct {
+    const char* typed;
+    const char* number;
+  } cases[] = {
+      {"13912345678", "13912345678"},
+      {"14512345678", "14512345678"},
+      {"15912345678", "15912345678"},
+      {"16612345678", "16612345678"},
+      {"17012345678", "17012345678"},
+      {"18812345678", "18812345678"},
+      {"19912345678", "19912345678"},
+      {"１８８１２３４５６７８", "18812345678"},
+      {"188１２３４5678", "18812345678"},
+      {"\u3000１９９１２３４５６７８ ", "19912345678"},
+      {" \u00A017012345678\u3000\u3000", "17012345678"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadPhoneNumber(c.typed, Connection()),
+              NumberReadingOutcome(NumberReading{"手机号码是：", c.number, "一帆风顺", "吉", "顺顺当当。"}))
+        << c.typed;
+  }
+}
 
 TEST_F(PhoneNumberReadingTest, ShowsTheRowOfTheKeyBesideTheNumber) {
   MakeDream();
@@ -57,10 +84,17 @@ TEST_F(PhoneNumberReadingTest, RefusesBeforeAskingTheDatabase) {
   } cases[] = {
       {"", "请输入11位手机号码！"},
       {"   ", "请输入11位手机号码！"},
+      {"\u3000", "请输入11位手机号码！"},
       {"12345678901", "请输入正确的手机号码！"},
-      {"18912345678", "请输入正确的手机号码！"},
+      {"10012345678", "请输入正确的手机号码！"},
+      {"11812345678", "请输入正确的手机号码！"},
+      {"１２３４５６７８９０１", "请输入正确的手机号码！"},
       {"1391234", "请输入11位手机号码！"},
       {"139123456789", "请输入11位手机号码！"},
+      {"188123456789", "请输入11位手机号码！"},  // twelve digits
+      {"１８８１２３４５６７８９", "请输入11位手机号码！"},
+      {"1881234", "请输入11位手机号码！"},
+      {"１８８ １２３４５６７８", "请输入11位手机号码！"},  // a blank inside
       {"1391234567x", "请输入11位手机号码！"},
       {"139 1234567", "请输入11位手机号码！"},
   };
@@ -69,8 +103,14 @@ TEST_F(PhoneNumberReadingTest, RefusesBeforeAskingTheDatabase) {
   }
 }
 
-TEST_F(PhoneNumberReadingTest, AbortsSilentlyWhenTheDatabaseFails) {
-  EXPECT_THROW(ReadPhoneNumber("13912345678", Connection()), SilentAbort);
+TEST_F(PhoneNumberReadingTest, NamesDreamDllWhenTheDatabaseFails) {
+  try {
+    ReadPhoneNumber("18812345678", Connection());
+    ADD_FAILURE() << "no exception";
+  } catch (const ContentFileUnreadable& error) {
+    EXPECT_EQ(error.fileName(), "dream.dll");
+    EXPECT_EQ(error.message(), "内容文件 dream.dll 无法读取，请重新安装 Qorvane。");
+  }
 }
 
 TEST_F(PhoneNumberReadingTest, PrintsAsTheDialogLabelsIt) {

@@ -8,7 +8,7 @@
 
 #include "content/ContentDb.h"
 #include "content/tests/TestDatabase.h"
-#include "text/SilentAbort.h"
+#include "text/ContentFileUnreadable.h"
 
 namespace qorvane {
 namespace {
@@ -59,12 +59,17 @@ TEST_F(PhoneReadingDatabase, NullColumnsReadAsEmpty) {
   EXPECT_EQ(reading->verdict, "凶");
 }
 
-TEST_F(PhoneReadingDatabase, FailuresAbortSilently) {
+TEST_F(PhoneReadingDatabase, FailuresNameDreamDll) {
   // No file at all: the read-only open must not create one.
-  EXPECT_THROW(QueryPhoneReading(Connection(), "1"), SilentAbort);
+  EXPECT_THROW(QueryPhoneReading(Connection(), "1"), ContentFileUnreadable);
   EXPECT_FALSE(std::filesystem::exists(directory_.path() / std::string(kDreamFileName)));
   MakeDream("create table other(x);");
-  EXPECT_THROW(QueryPhoneReading(Connection(), "1"), SilentAbort);
+  try {
+    QueryPhoneReading(Connection(), "1");
+    ADD_FAILURE() << "no exception";
+  } catch (const ContentFileUnreadable& error) {
+    EXPECT_EQ(error.fileName(), "dream.dll");
+  }
 }
 
 TEST(ShippedDream, EveryKeyFrom0To79HasACompleteReading) {

@@ -68,7 +68,6 @@ const QStringList kReading78 = {"13912345678", "一帆风顺", "吉", "顺顺当
 TEST_F(PhoneDialog, OpensEmptyWithItsTexts) {
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("手机号码测算"));
   EXPECT_EQ(dialog->size(), QSize(437, 300));
-  EXPECT_EQ(dialog->edtmun->maxLength(), 11);
   EXPECT_EQ(dialog->RzLabel1->text(), QStringLiteral("输入号码："));
   EXPECT_EQ(dialog->RzLabel2->text(), QStringLiteral("请注意：手机号码是11位，请正确输入。"));
   EXPECT_EQ(dialog->RzLabel3->text(),
@@ -95,6 +94,19 @@ TEST_F(PhoneDialog, TypedNumberAndEnterShowTheStoredReadingTrimmed) {
   EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+TEST_F(PhoneDialog, HoldsElevenCharactersAndBlanksAroundAPasteDoNotCount) {
+  TypeKeys(dialog->edtmun, "188123456789");
+  EXPECT_EQ(dialog->edtmun->text(), QStringLiteral("18812345678"));
+  // Copied from a page or a chat, the number often brings a blank along.
+  Paste(" 18812345678\u3000");
+  EXPECT_EQ(dialog->edtmun->text(), QStringLiteral("18812345678"));
+  dialog->RzBitBtn1->click();
+  EXPECT_EQ(Values(), QStringList({"18812345678", "一帆风顺", "吉", "顺顺当当。"}));
+  Paste("\u3000１８８１２３４５６７８");
+  EXPECT_EQ(dialog->edtmun->text(), QStringLiteral("１８８１２３４５６７８"));
+  EXPECT_TRUE(messages.infos.isEmpty());
+}
+
 TEST_F(PhoneDialog, KeyIsTheLastFourDigitsMod80AndBlanksAreIgnored) {
   Paste("15900000081");  // "15" passes, 0081 -> key 1
   dialog->RzBitBtn1->click();
@@ -103,6 +115,35 @@ TEST_F(PhoneDialog, KeyIsTheLastFourDigitsMod80AndBlanksAreIgnored) {
   dialog->RzBitBtn1->click();
   EXPECT_EQ(Values(), QStringList({"13912345", "稳中求进", "凶带吉", "慢慢来。"}));
   EXPECT_TRUE(messages.infos.isEmpty());
+}
+
+// Every mobile number of today, typed in ASCII or through an input method in
+// full-width mode: 5678 mod 80 is the key 78 for each.
+TEST_F(PhoneDialog, ReadsEveryPrefixFromThirteenToNineteenInEitherWidth) {
+  const struct {
+    const char* input;
+    bool pasted;
+    const char* number;
+  } cases[] = {
+      {"13912345678", false, "13912345678"}, {"14512345678", false, "14512345678"},
+      {"15912345678", false, "15912345678"}, {"16612345678", false, "16612345678"},
+      {"17012345678", false, "17012345678"}, {"18812345678", false, "18812345678"},
+      {"19912345678", false, "19912345678"}, {"１８８１２３４５６７８", false, "18812345678"},
+      {"１88１２３45６78", false, "18812345678"}, {"\u3000１９９１２３４５６７８", true, "19912345678"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    dialog->RzLabel11->clear();
+    if (c.pasted) {
+      Paste(c.input);
+      dialog->RzBitBtn1->click();
+    } else {
+      Enter(QString::fromUtf8(c.input));
+    }
+    EXPECT_EQ(Values(), QStringList({c.number, "一帆风顺", "吉", "顺顺当当。"}));
+  }
+  EXPECT_TRUE(messages.infos.isEmpty());
+  EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(PhoneDialog, WrongInputGetsItsMessageAndChangesNothing) {
@@ -114,10 +155,13 @@ TEST_F(PhoneDialog, WrongInputGetsItsMessageAndChangesNothing) {
   const Case cases[] = {
       {"", false, kEnterElevenDigits},
       {"12912345678", false, kEnterCorrectNumber},
-      {"18912345678", false, kEnterCorrectNumber},
+      {"10012345678", false, kEnterCorrectNumber},
+      {"１２９１２３４５６７８", false, kEnterCorrectNumber},
       {"3", false, kEnterCorrectNumber},
       {"1391234", false, kEnterElevenDigits},  // passes the prefix, too short for a key
       {"13", false, kEnterElevenDigits},
+      {"1881234", false, kEnterElevenDigits},
+      {"\u3000\u3000", true, kEnterElevenDigits},  // blanks of either width only
       {"13a45678901", true, kEnterElevenDigits},
       {"139 1234567", true, kEnterElevenDigits},
       {"abc", true, kEnterCorrectNumber},
@@ -146,17 +190,21 @@ TEST_F(PhoneDialog, KeyWithoutRowShowsOnlyTheNumber) {
   EXPECT_TRUE(messages.infos.isEmpty());
 }
 
-TEST_F(PhoneDialog, FailingQueryIsSilentAndKeepsThePreviousResult) {
+// A dream.dll that is gone or damaged: each compute says once which file
+// it cannot read, and the previous result stays on screen.
+TEST_F(PhoneDialog, FailingQueryNamesTheFileOnceAndKeepsThePreviousResult) {
+  const QString unreadable = QStringLiteral("内容文件 dream.dll 无法读取，请重新安装 Qorvane。");
   Enter("13912345678");
   std::filesystem::remove(DreamFile());
   Enter("15900000081");
   EXPECT_EQ(Values(), kReading78);
   EXPECT_FALSE(std::filesystem::exists(DreamFile()));  // not created by the query
+  EXPECT_EQ(messages.errors, QStringList{unreadable});
   std::ofstream(DreamFile()) << "not a database";
-  Enter("15900000081");
+  Enter("18800000081");
   EXPECT_EQ(Values(), kReading78);
+  EXPECT_EQ(messages.errors, QStringList({unreadable, unreadable}));
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(PhoneDialog, ReadsTheDatabaseAfreshAtEachCompute) {

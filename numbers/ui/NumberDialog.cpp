@@ -16,8 +16,8 @@
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/ShowInfo.h"
-#include "numbers/ui/UpperCaseValidator.h"
-#include "text/Ascii.h"
+#include "numbers/ui/NumberEditValidator.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
@@ -55,8 +55,10 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   RzLabel1 = MakeLabel(look.numberPrompt, "RzLabel1", this);
   edtmun = new QLineEdit(this);
   edtmun->setObjectName(QStringLiteral("edtmun"));
-  edtmun->setMaxLength(look.maxLength);
-  edtmun->setValidator(new UpperCaseValidator(edtmun));
+  // The validator holds the length limit, so that the blanks around a pasted
+  // number come off before the limit counts (the edit's own limit would cut
+  // the last digits first).
+  edtmun->setValidator(new NumberEditValidator(look.maxLength, edtmun));
   // Typed characters all pass through the key filter; an input method would
   // commit text past it.
   edtmun->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -133,8 +135,12 @@ bool NumberDialog::edtmunKeyPress(QKeyEvent* event) {
   }
   // Escape and the other control keys type nothing: Escape closes the dialog.
   if (!text.front().isPrint()) return false;
-  // Every byte of a character beyond ASCII is 0x80 or more: no digit.
-  return !std::ranges::all_of(text.toStdString(), IsAsciiDigit);
+  // The full-width digits of an input method pass too; the reading takes
+  // them as the digits they are (TypedNumber).
+  if (!std::ranges::all_of(text, [](QChar c) { return IsTypedDigit(c.unicode()); })) return true;
+  // A full edit takes no more, as an edit with a length limit does.
+  const auto* limit = static_cast<const NumberEditValidator*>(edtmun->validator());
+  return edtmun->text().size() - edtmun->selectedText().size() + text.size() > limit->maxLength();
 }
 
 bool NumberDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -54,12 +54,14 @@ class NumberDialog : public QDialog {
   virtual void RzBitBtn1Click() = 0;
   void RzBitBtn2Click();
 
-  // Passes Backspace, Enter and the digits; Enter also computes. Returns true
-  // when the key is used up here. Keys that type no character (arrows,
-  // Delete, Tab) and shortcuts (copy, paste, undo) are left to the edit.
+  // Passes Backspace, Enter and the digits, full-width ones too; Enter also
+  // computes. Returns true when the key is used up here. Keys that type no
+  // character (arrows, Delete, Tab) and shortcuts (copy, paste, undo) are
+  // left to the edit.
   bool edtmunKeyPress(QKeyEvent* event);
 
-  // The edit's text as it stands; the reading removes the blanks around it.
+  // The edit's text as it stands; the reading removes the blanks around it
+  // and reads full-width digits.
   std::string TypedText() const;
   // A refusal goes to the information box and changes nothing; a reading
   // replaces the four value labels together.

@@ -31,7 +31,8 @@ TFrm_SJcs::TFrm_SJcs(std::filesystem::path contentDirectory, QWidget* parent)
 }
 
 void TFrm_SJcs::RzBitBtn1Click() {
-  // A failing query throws SilentAbort before any label changes.
+  // A dream.dll that cannot be read throws ContentFileUnreadable before any
+  // label changes; the command guard names the file.
   ShowOutcome(ReadPhoneNumber(TypedText(), DreamConnectionString(contentDirectory_)));
 }
 

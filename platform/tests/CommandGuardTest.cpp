@@ -12,6 +12,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/ModalWindow.h"
 #include "platform/ShowInfo.h"
+#include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
 
 using namespace qorvane;
@@ -31,6 +32,21 @@ TEST(CommandGuard, SilentAbortIsSilentAndOtherErrorsAreReported) {
   SetErrorReportSinkForTesting({});
   EXPECT_FALSE(after);
   EXPECT_EQ(reports, (QStringList{QStringLiteral("磁盘已满"), QStringLiteral("未知错误")}));
+}
+
+// A content file that cannot be read cancels the command like a silent abort
+// (what follows the failing query does not run) and is named, once.
+TEST(CommandGuard, AnUnreadableContentFileIsNamedOnce) {
+  QStringList reports;
+  SetErrorReportSinkForTesting([&](const QString& text) { reports << text; });
+  bool after = false;
+  RunCommand([&] {
+    throw ContentFileUnreadable("BrelmFile.dll", "/opt/q/BrelmFile.dll", "file is not a database");
+    after = true;
+  });
+  SetErrorReportSinkForTesting({});
+  EXPECT_FALSE(after);
+  EXPECT_EQ(reports, QStringList{QStringLiteral("内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。")});
 }
 
 // The box itself, as the user sees it, and the sink that stands in for it.

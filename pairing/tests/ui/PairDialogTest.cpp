@@ -180,8 +180,8 @@ TEST_F(PairWindows, BloodTypes) {
 }
 
 // Without a readable BrelmFile.dll 测算 ends as every content reading ends:
-// silently, nothing changed.
-TEST(PairWindowsWithoutContent, ComputingChangesNothingAndSaysNothing) {
+// nothing changed, and one message that names the file.
+TEST(PairWindowsWithoutContent, ComputingChangesNothingAndNamesTheFile) {
   TempDir empty;
   MessageRecorder messages;
   auto* dialog = new TFrmBloodPair(empty.path());
@@ -192,7 +192,7 @@ TEST(PairWindowsWithoutContent, ComputingChangesNothingAndSaysNothing) {
   QTest::mouseClick(dialog->RzBitBtn1, Qt::LeftButton);
   EXPECT_EQ(Shown(*dialog), (QStringList{"", "", "", "", ""}));
   EXPECT_TRUE(messages.infos.isEmpty());
-  EXPECT_TRUE(messages.errors.isEmpty());
+  EXPECT_EQ(messages.errors, QStringList{QStringLiteral("内容文件 BrelmFile.dll 无法读取，请重新安装 Qorvane。")});
 }
 
 TEST_F(PairWindows, TabWalksEachRowThenTheButtonsAndEscapeCloses) {
