@@ -8,7 +8,7 @@
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/ZodiacAnimals.h"
-#include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
@@ -48,7 +48,9 @@ std::optional<std::size_t> AnimalOfLunarYear(int lunarYear) {
 }  // namespace
 
 std::optional<std::size_t> BirthAnimal(std::string_view typed) {
-  const std::string_view text = TrimView(typed);
+  // Typed as an input method types it: full-width digits and dashes count.
+  const std::string number = TypedNumber(typed);
+  const std::string_view text = number;
   const std::size_t firstDash = text.find('-');
   if (firstDash == std::string_view::npos) {
     const std::optional<int> lunarYear = Digits(text, 4, 4);

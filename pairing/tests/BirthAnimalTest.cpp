@@ -21,6 +21,7 @@ TEST(BirthAnimal, AYearIsTheLunarYearOfThatNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"1984", "鼠"}, {"1990", "马"}, {"2008", "鼠"}, {"1972", "鼠"}, {"1971", "猪"},
       {"1901", "牛"}, {"2050", "马"}, {"1900", "鼠"}, {"2200", "鼠"}, {"2051", "羊"}, {" 1984\t", "鼠"},
+      {"１９８４", "鼠"}, {"\u3000１９９０\u3000", "马"},  // as a Chinese input method types them
   };
   for (const auto& [typed, animal] : cases) EXPECT_EQ(AnimalOf(typed), animal) << typed;
 }
@@ -57,7 +58,7 @@ TEST(BirthAnimal, ADateBeforeTheLunarNewYearHasThePreviousAnimal) {
 TEST(BirthAnimal, AnythingElseHasNoAnimal) {
   for (const char* typed : {"", "  ", "84", "19840", "1899", "2201", "-1984", "+1984", "1984-01", "1984-01-",
                             "1984-13-01", "1984-02-30", "1985-02-29", "1984-001-01", "1984/01/15",
-                            "1984-01-15-01", "1899-12-31", "2201-01-01", "１９８４", "鼠", "1984年"}) {
+                            "1984-01-15-01", "1899-12-31", "2201-01-01", "１９８", "鼠", "1984年"}) {
     EXPECT_EQ(AnimalOf(typed), "<none>") << typed;
   }
 }
