@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Generates netname/PinyinIndex.cpp: the syllable number of every GBK code.
+"""Generates netname/PinyinIndex.cpp, the syllable number of every GBK code,
+and netname/PinyinUnicodeIndex.cpp, the GBK code of every character that GBK
+holds, keyed by its Unicode code point.
 
 The readings come from Unicode's Unihan database (Unihan_Readings.txt, as the
 Debian package unicode-data installs it). For each GBK ideograph the index
@@ -23,6 +25,12 @@ Run from the top of the source tree:
 
     python3 tools/pinyin_index/generate_pinyin_index.py
 
+The second file is a view of the first by Unicode: the converter reads UTF-8
+through it into the same index and rules, so that a character converts alike
+whether it came as UTF-8 or as GBK. It holds, for every double-byte GBK code
+that decodes to one character, that code under the character's code point,
+in pages of 256 code points; pages without a character share one empty page.
+
 It prints how many entries each region got and which characters needed a
 fallback reading, and fails when a character that must have an entry has none.
 """
@@ -43,6 +51,7 @@ FIRST_TRAIL = 0x40
 DEFAULT_UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 SYLLABLES_SOURCE = "netname/PinyinSyllables.cpp"
 OUTPUT = "netname/PinyinIndex.cpp"
+UNICODE_OUTPUT = "netname/PinyinUnicodeIndex.cpp"
 COMMAND = "python3 tools/pinyin_index/generate_pinyin_index.py"
 
 # Syllables of the table that no character may refer to.
@@ -212,6 +221,68 @@ def render(index, unihan_name):
     return "\n".join(out)
 
 
+def build_unicode_view():
+    """Code point -> GBK code for every double-byte code that decodes to one
+    character. A character with two codes, or whose code is not the one that
+    encoding it gives, would make the two inputs disagree: the generator stops."""
+    view = {}
+    for lead in range(FIRST_LEAD, FIRST_LEAD + ROWS):
+        for trail in range(FIRST_TRAIL, FIRST_TRAIL + COLUMNS):
+            char = decode(lead, trail)
+            if char is None:
+                continue
+            code = (lead << 8) | trail
+            point = ord(char)
+            if point > 0xFFFF:
+                sys.exit(f"{code:04X} decodes beyond the Basic Multilingual Plane")
+            if point in view:
+                sys.exit(f"U+{point:04X} has two GBK codes: {view[point]:04X} and {code:04X}")
+            if char.encode("gbk") != bytes([lead, trail]):
+                sys.exit(f"U+{point:04X} encodes to {char.encode('gbk').hex()}, not {code:04X}")
+            view[point] = code
+    return view
+
+
+def render_unicode(view, unihan_name):
+    pages = sorted({point >> 8 for point in view})
+    out = [
+        "// Generated file: do not edit. Regenerate from the top of the source tree with",
+        f"//   {COMMAND}",
+        "// (it writes netname/PinyinIndex.cpp and this file together; it reads",
+        f"// {unihan_name} for the other one only).",
+        "//",
+        "// The GBK double-byte code of every character that GBK holds, keyed by its",
+        "// code point: PinyinUnicodePageOf gives the page of the code point's high",
+        "// byte (0: a page without a character), PinyinUnicodePages the code at its",
+        "// low byte (0: none). The codes are those of Python's 'gbk' codec, which",
+        "// agrees with glibc's iconv \"GBK\" on every double-byte code.",
+        '#include "netname/PinyinUnicodeIndex.h"',
+        "",
+        "namespace qorvane {",
+        "",
+        "constexpr std::array<std::uint8_t, 256> PinyinUnicodePageOf = {",
+    ]
+    page_of = [0] * 256
+    for number, page in enumerate(pages, start=1):
+        page_of[page] = number
+    for start in range(0, 256, 16):
+        out.append("    " + " ".join(f"{v}," for v in page_of[start:start + 16]))
+    out += [
+        "};",
+        "",
+        "constexpr std::array<std::array<std::uint16_t, 256>, kPinyinUnicodePageCount> PinyinUnicodePages = {{",
+        "    {},  // no character",
+    ]
+    for page in pages:
+        out.append(f"    {{{{  // U+{page:02X}00..U+{page:02X}FF")
+        values = [view.get((page << 8) | low, 0) for low in range(256)]
+        for start in range(0, 256, 16):
+            out.append("        " + " ".join("0," if v == 0 else f"0x{v:04X}," for v in values[start:start + 16]))
+        out.append("    }},")
+    out += ["}};", "", "}  // namespace qorvane", ""]
+    return "\n".join(out), len(pages) + 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--unihan", default=DEFAULT_UNIHAN, help="Unihan_Readings.txt.bz2")
@@ -238,6 +309,16 @@ def main():
 
     (top / OUTPUT).write_text(render(index, pathlib.Path(args.unihan).name), encoding="utf-8")
     print(f"wrote {top / OUTPUT}")
+
+    view = build_unicode_view()
+    text, page_count = render_unicode(view, pathlib.Path(args.unihan).name)
+    print(f"Unicode view: {len(view)} characters in {page_count - 1} pages")
+    header = (top / UNICODE_OUTPUT).with_suffix(".h").read_text(encoding="utf-8")
+    declared = re.search(r"kPinyinUnicodePageCount = (\d+);", header)
+    if not declared or int(declared.group(1)) != page_count:
+        sys.exit(f"set kPinyinUnicodePageCount = {page_count}; in {UNICODE_OUTPUT[:-4]}.h")
+    (top / UNICODE_OUTPUT).write_text(text, encoding="utf-8")
+    print(f"wrote {top / UNICODE_OUTPUT}")
 
 
 if __name__ == "__main__":
