@@ -63,15 +63,25 @@ inline void AppendGreekLetter(std::string& out, unsigned char trail, std::int32_
   }
 }
 
-inline void AppendSyllable(std::string& out, unsigned char lead, unsigned char trail, std::int32_t flags) {
-  const int position = PinyinIndexPosition(lead, trail);
-  const int number = position < 0 ? 0 : PinyinIndex[static_cast<std::size_t>(position)];
+// Syllable `number` of PinyinSyllables, 0 or one beyond the table meaning
+// none.
+inline void AppendSyllableNumber(std::string& out, int number, std::int32_t flags) {
   if (number == 0 || number > kPinyinSyllableCount) {
     AppendUnmapped(out, flags);
     return;
   }
-  const std::string_view syllable = UpperPinyinSyllables[static_cast<std::size_t>(number - 1)].Text();
-  out.append((flags & PinyinWhole) ? syllable : syllable.substr(0, 1));
+  const SyllableRecord& syllable = UpperPinyinSyllables[static_cast<std::size_t>(number - 1)];
+  // One letter is pushed rather than appended: append copies through memcpy.
+  if (flags & PinyinWhole) {
+    out.append(syllable.Text());
+  } else if (syllable.length > 0) {
+    out.push_back(syllable.text[0]);
+  }
+}
+
+inline void AppendSyllable(std::string& out, unsigned char lead, unsigned char trail, std::int32_t flags) {
+  const int position = PinyinIndexPosition(lead, trail);
+  AppendSyllableNumber(out, position < 0 ? 0 : PinyinIndex[static_cast<std::size_t>(position)], flags);
 }
 
 inline void AppendDoubleByte(std::string& out, unsigned char lead, unsigned char trail, const PinyinOptions& options) {

@@ -12,34 +12,42 @@ namespace {
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The length of the well-formed sequence of two to four bytes at `i`, with
-// its code point in `codePoint`; 0 when the bytes there are not one.
+// its code point in `codePoint`; 0 when the bytes there are not one. The
+// three bytes of a Chinese character take the first branch.
 std::size_t DecodeSequence(std::string_view text, std::size_t i, char32_t& codePoint) {
   const auto b = static_cast<unsigned char>(text[i]);
-  std::size_t length;
-  char32_t value;
+  const std::size_t left = text.size() - i;
+  if ((b & 0xF0) == 0xE0) {
+    if (left < 3) return 0;
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if ((((b1 & 0xC0) ^ 0x80) | ((b2 & 0xC0) ^ 0x80)) != 0) return 0;  // both 10xxxxxx
+    const char32_t value = (char32_t{b & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
+    // Only E0 can start an overlong form, only ED a surrogate.
+    if ((b == 0xE0 && value < 0x800) || (b == 0xED && value >= 0xD800)) return 0;
+    codePoint = value;
+    return 3;
+  }
   if (b >= 0xC2 && b <= 0xDF) {
-    length = 2;
-    value = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3;
-    value = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4;
-    value = b & 0x07;
-  } else {
-    return 0;
+    if (left < 2) return 0;
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    if (!IsContinuation(b1)) return 0;
+    codePoint = (char32_t{b & 0x1Fu} << 6) | (b1 & 0x3Fu);
+    return 2;
   }
-  if (text.size() - i < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(text[i + k]);
-    if (!IsContinuation(c)) return 0;
-    value = (value << 6) | (c & 0x3F);
+  if (b >= 0xF0 && b <= 0xF4) {
+    if (left < 4) return 0;
+    char32_t value = b & 0x07u;
+    for (std::size_t k = 1; k < 4; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      if (!IsContinuation(c)) return 0;
+      value = (value << 6) | (c & 0x3Fu);
+    }
+    if (value < 0x10000 || value > 0x10FFFF) return 0;
+    codePoint = value;
+    return 4;
   }
-  const bool wellFormed = length == 2 || (length == 3 && value >= 0x800 && (value < 0xD800 || value > 0xDFFF)) ||
-                          (length == 4 && value >= 0x10000 && value <= 0x10FFFF);
-  if (!wellFormed) return 0;
-  codePoint = value;
-  return length;
+  return 0;
 }
 
 // The offset of the first byte from `i` on that is not well-formed UTF-8, or
@@ -92,9 +100,11 @@ std::variant<std::string, InvalidUtf8> Utf8ToPinyin(std::string_view text, const
       char32_t codePoint = 0;
       const std::size_t length = DecodeSequence(text, i, codePoint);
       if (length == 0) return InvalidUtf8{i};
-      const std::uint16_t code = GbkCodeOfCodePoint(codePoint);
-      if (code != 0) {
-        AppendDoubleByte(out, static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code & 0xFF),
+      const std::uint16_t entry = PinyinUnicodeEntry(codePoint);
+      if (entry != 0 && entry < kFirstGbkCode) {
+        AppendSyllableNumber(out, entry, flags);  // a Chinese character: the usual case
+      } else if (entry != 0) {
+        AppendDoubleByte(out, static_cast<unsigned char>(entry >> 8), static_cast<unsigned char>(entry & 0xFF),
                          options);
       } else if (flags & PinyinMarkUnmapped) {
         out.push_back('?');

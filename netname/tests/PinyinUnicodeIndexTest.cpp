@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "netname/GbkToPinyin.h"
+#include "netname/PinyinIndex.h"
 #include "netname/PinyinUnicodeIndex.h"
 #include "netname/Utf8ToPinyin.h"
 #include "text/GbkCodec.h"
@@ -50,6 +51,15 @@ std::string Converted(const std::string& utf8, const PinyinOptions& options) {
   return std::holds_alternative<std::string>(outcome) ? std::get<std::string>(outcome) : "(not UTF-8)";
 }
 
+// The entry that the view should hold for a GBK code: its syllable number,
+// or the code where the converter reads it by a rule or it has no reading.
+int ExpectedEntry(int lead, int trail) {
+  const int syllable = PinyinIndex[static_cast<std::size_t>(PinyinIndexPosition(
+      static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)))];
+  const bool ruleRow = lead == 0xA2 || lead == 0xA3 || lead == 0xA6;
+  return syllable != 0 && !ruleRow ? syllable : (lead << 8) | trail;
+}
+
 }  // namespace
 
 // Every double-byte GBK code that glibc decodes to one character is found
@@ -70,7 +80,7 @@ TEST(PinyinUnicodeIndex, AgreesWithTheGbkTablesForEveryGbkCode) {
       const long codePoint = OnlyCodePoint(utf8);
       ASSERT_GE(codePoint, 0) << std::hex << lead << trail;
       ++characters;
-      ASSERT_EQ(GbkCodeOfCodePoint(static_cast<char32_t>(codePoint)), (lead << 8) | trail)
+      ASSERT_EQ(PinyinUnicodeEntry(static_cast<char32_t>(codePoint)), ExpectedEntry(lead, trail))
           << "U+" << std::hex << codePoint;
       for (std::int32_t flags = 0; flags <= 7; ++flags) {
         for (bool markPunctuation : {false, true}) {
@@ -85,7 +95,7 @@ TEST(PinyinUnicodeIndex, AgreesWithTheGbkTablesForEveryGbkCode) {
 }
 
 // A character reaches the converter through the view exactly when iconv
-// could convert it to GBK, and at the same code: the view changes the speed
+// could convert it to GBK, and as the same code: the view changes the speed
 // of UTF-8 input, not what it converts to.
 TEST(PinyinUnicodeIndex, HoldsWhatIconvConvertsToGbkAndNothingElse) {
   const Utf8ToGbkConverter toGbk;
@@ -96,8 +106,8 @@ TEST(PinyinUnicodeIndex, HoldsWhatIconvConvertsToGbkAndNothingElse) {
       gbk = toGbk(Utf8Of(c));
     } catch (const EncodingError&) {
     }
-    const int expected = gbk.size() == 2 ? (static_cast<unsigned char>(gbk[0]) << 8) | static_cast<unsigned char>(gbk[1])
-                                         : 0;
-    ASSERT_EQ(GbkCodeOfCodePoint(c), expected) << "U+" << std::hex << static_cast<unsigned long>(c);
+    const int expected =
+        gbk.size() == 2 ? ExpectedEntry(static_cast<unsigned char>(gbk[0]), static_cast<unsigned char>(gbk[1])) : 0;
+    ASSERT_EQ(PinyinUnicodeEntry(c), expected) << "U+" << std::hex << static_cast<unsigned long>(c);
   }
 }

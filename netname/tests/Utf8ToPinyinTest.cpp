@@ -59,6 +59,7 @@ TEST(Utf8ToPinyin, KeepsOrMarksWhatGbkCannotHold) {
       {"Thai kept", "กข", {0}, "กข"},
       {"Hangul marked", "한국", {PinyinMarkUnmapped | PinyinWhole}, "??"},
       {"a control character of Latin-1", "\xC2\x85", {0}, "\xC2\x85"},
+      {"the last code point before the surrogates", "\xED\x9F\xBF", {0}, "\xED\x9F\xBF"},
       {"Cyrillic, in GBK without a reading", "Я", {0}, ""},
       {"Cyrillic marked", "Я", {PinyinMarkUnmapped}, "?"},
   });

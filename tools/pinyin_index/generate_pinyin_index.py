@@ -26,10 +26,14 @@ Run from the top of the source tree:
     python3 tools/pinyin_index/generate_pinyin_index.py
 
 The second file is a view of the first by Unicode: the converter reads UTF-8
-through it into the same index and rules, so that a character converts alike
-whether it came as UTF-8 or as GBK. It holds, for every double-byte GBK code
-that decodes to one character, that code under the character's code point,
-in pages of 256 code points; pages without a character share one empty page.
+through it into the same syllables and rules, so that a character converts
+alike whether it came as UTF-8 or as GBK. For every double-byte GBK code that
+decodes to one character it holds, under the character's code point, the
+syllable number that the code has in the index, or the code itself where the
+converter reads the code by its rules (number forms, full-width forms, Greek
+letters) or the code has no reading; in pages of 256 code points, the pages
+without a character sharing one empty page, and the pages of the unified
+ideographs U+4E00..U+9FFF following each other.
 
 It prints how many entries each region got and which characters needed a
 fallback reading, and fails when a character that must have an entry has none.
@@ -221,10 +225,20 @@ def render(index, unihan_name):
     return "\n".join(out)
 
 
-def build_unicode_view():
-    """Code point -> GBK code for every double-byte code that decodes to one
-    character. A character with two codes, or whose code is not the one that
-    encoding it gives, would make the two inputs disagree: the generator stops."""
+# The rows that the converter reads by its own rules, not through the index.
+RULE_ROWS = {0xA2, 0xA3, 0xA6}
+# The lowest GBK double-byte code; every syllable number lies below it.
+FIRST_CODE = (FIRST_LEAD << 8) | FIRST_TRAIL
+
+
+def build_unicode_view(index):
+    """Code point -> entry for every double-byte code that decodes to one
+    character: the character's syllable number where its code reads one from
+    the index, else its GBK code (a code of the number forms, full-width forms
+    or Greek letters, or one without a reading), which the converter then
+    reads by its rules. A character with two codes, or whose code is not the
+    one that encoding it gives, would make the two inputs disagree: the
+    generator stops."""
     view = {}
     for lead in range(FIRST_LEAD, FIRST_LEAD + ROWS):
         for trail in range(FIRST_TRAIL, FIRST_TRAIL + COLUMNS):
@@ -236,51 +250,64 @@ def build_unicode_view():
             if point > 0xFFFF:
                 sys.exit(f"{code:04X} decodes beyond the Basic Multilingual Plane")
             if point in view:
-                sys.exit(f"U+{point:04X} has two GBK codes: {view[point]:04X} and {code:04X}")
+                sys.exit(f"U+{point:04X} has two GBK codes")
             if char.encode("gbk") != bytes([lead, trail]):
                 sys.exit(f"U+{point:04X} encodes to {char.encode('gbk').hex()}, not {code:04X}")
-            view[point] = code
+            syllable = index[(lead - FIRST_LEAD) * COLUMNS + (trail - FIRST_TRAIL)]
+            view[point] = syllable if syllable and lead not in RULE_ROWS else code
     return view
 
 
-def render_unicode(view, unihan_name):
+# The unified ideographs U+4E00..U+9FFF, where Chinese text lies: their pages
+# must follow each other in the table, so that the converter reaches them
+# without the page table.
+UNIFIED_PAGES = range(0x4E, 0xA0)
+
+
+def render_unicode(view):
     pages = sorted({point >> 8 for point in view})
+    page_of = [0] * 256
+    for number, page in enumerate(pages, start=1):
+        page_of[page] = number
+    unified = [page_of[page] for page in UNIFIED_PAGES]
+    if unified != list(range(unified[0], unified[0] + len(unified))):
+        sys.exit("the pages of U+4E00..U+9FFF do not follow each other")
     out = [
         "// Generated file: do not edit. Regenerate from the top of the source tree with",
         f"//   {COMMAND}",
-        "// (it writes netname/PinyinIndex.cpp and this file together; it reads",
-        f"// {unihan_name} for the other one only).",
+        "// which writes netname/PinyinIndex.cpp and this file, its view by code point,",
+        "// together.",
         "//",
-        "// The GBK double-byte code of every character that GBK holds, keyed by its",
-        "// code point: PinyinUnicodePageOf gives the page of the code point's high",
-        "// byte (0: a page without a character), PinyinUnicodePages the code at its",
-        "// low byte (0: none). The codes are those of Python's 'gbk' codec, which",
-        "// agrees with glibc's iconv \"GBK\" on every double-byte code.",
+        "// PinyinUnicodePageOf gives the page of a code point's high byte (0: the page",
+        "// without a character); PinyinUnicodeEntries holds the pages one after the",
+        "// other, 256 entries each: 0 where GBK has no character, a syllable number",
+        "// (decimal) where the character's GBK code reads one from PinyinIndex, else",
+        "// the GBK code (hexadecimal). The codes are those of Python's 'gbk' codec,",
+        "// which agrees with glibc's iconv \"GBK\" on every double-byte code.",
         '#include "netname/PinyinUnicodeIndex.h"',
         "",
         "namespace qorvane {",
         "",
         "constexpr std::array<std::uint8_t, 256> PinyinUnicodePageOf = {",
     ]
-    page_of = [0] * 256
-    for number, page in enumerate(pages, start=1):
-        page_of[page] = number
     for start in range(0, 256, 16):
         out.append("    " + " ".join(f"{v}," for v in page_of[start:start + 16]))
     out += [
         "};",
         "",
-        "constexpr std::array<std::array<std::uint16_t, 256>, kPinyinUnicodePageCount> PinyinUnicodePages = {{",
-        "    {},  // no character",
+        "constexpr std::array<std::uint16_t, kPinyinUnicodePageCount * 256> PinyinUnicodeEntries = {",
+        "    // page 0: no character",
     ]
+    for start in range(0, 256, 16):
+        out.append("    " + "0, " * 15 + "0,")
     for page in pages:
-        out.append(f"    {{{{  // U+{page:02X}00..U+{page:02X}FF")
+        out.append(f"    // page {page_of[page]}: U+{page:02X}00..U+{page:02X}FF")
         values = [view.get((page << 8) | low, 0) for low in range(256)]
         for start in range(0, 256, 16):
-            out.append("        " + " ".join("0," if v == 0 else f"0x{v:04X}," for v in values[start:start + 16]))
-        out.append("    }},")
-    out += ["}};", "", "}  // namespace qorvane", ""]
-    return "\n".join(out), len(pages) + 1
+            out.append("    " + " ".join(f"0x{v:04X}," if v >= FIRST_CODE else f"{v},"
+                                         for v in values[start:start + 16]))
+    out += ["};", "", "}  // namespace qorvane", ""]
+    return "\n".join(out), len(pages) + 1, unified[0]
 
 
 def main():
@@ -310,13 +337,16 @@ def main():
     (top / OUTPUT).write_text(render(index, pathlib.Path(args.unihan).name), encoding="utf-8")
     print(f"wrote {top / OUTPUT}")
 
-    view = build_unicode_view()
-    text, page_count = render_unicode(view, pathlib.Path(args.unihan).name)
+    view = build_unicode_view(index)
+    text, page_count, unified_page = render_unicode(view)
     print(f"Unicode view: {len(view)} characters in {page_count - 1} pages")
-    header = (top / UNICODE_OUTPUT).with_suffix(".h").read_text(encoding="utf-8")
-    declared = re.search(r"kPinyinUnicodePageCount = (\d+);", header)
-    if not declared or int(declared.group(1)) != page_count:
-        sys.exit(f"set kPinyinUnicodePageCount = {page_count}; in {UNICODE_OUTPUT[:-4]}.h")
+    header_path = (top / UNICODE_OUTPUT).with_suffix(".h")
+    header = header_path.read_text(encoding="utf-8")
+    for name, value in (("kPinyinUnicodePageCount", page_count),
+                        ("kPinyinUnicodeUnifiedPage", unified_page)):
+        declared = re.search(name + r" = (\d+);", header)
+        if not declared or int(declared.group(1)) != value:
+            sys.exit(f"set {name} = {value}; in {header_path}")
     (top / UNICODE_OUTPUT).write_text(text, encoding="utf-8")
     print(f"wrote {top / UNICODE_OUTPUT}")
 
