@@ -9,6 +9,7 @@
 #include "calendar/WeekdayNames.h"
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
@@ -106,9 +107,9 @@ void AppendTsvLine(std::string& line, year_month_day date) {
 int RunLunar(const Arguments& arguments, CliContext& context) {
   if (arguments.Has("tsv")) {
     ExpectPositionals(arguments, 2, 2, "FROM TO");
-    const sys_days from{ParseDateArgument(arguments.Positionals()[0], "FROM date")};
-    const sys_days to{ParseDateArgument(arguments.Positionals()[1], "TO date")};
-    if (from > to) throw UsageError("FROM date comes after TO date");
+    const sys_days from{ParseDateArgument(arguments.Positionals()[0], N_("FROM date"))};
+    const sys_days to{ParseDateArgument(arguments.Positionals()[1], N_("TO date"))};
+    if (from > to) throw UsageError(Translate("FROM date comes after TO date"));
     std::string line;
     for (sys_days d = from; d <= to; d += days{1}) {
       line.clear();
@@ -117,8 +118,10 @@ int RunLunar(const Arguments& arguments, CliContext& context) {
     }
     return 0;
   }
-  ExpectPositionals(arguments, 1, 1, "DATE");
-  PrintDay(context.out, ParseDateArgument(arguments.Positionals()[0], "date"));
+  // No date: today, as `cal` shows today's month.
+  ExpectPositionals(arguments, 0, 1, "[DATE]");
+  const auto& positionals = arguments.Positionals();
+  PrintDay(context.out, positionals.empty() ? context.today : ParseDateArgument(positionals[0], N_("date")));
   return 0;
 }
 
