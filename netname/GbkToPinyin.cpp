@@ -17,12 +17,13 @@ std::string GbkToPinyin(std::string_view text, const PinyinOptions& options) {
   const std::int32_t flags = options.flags;
   if (flags < 0 || options.maxLength <= 0) return out;
   const auto limit = static_cast<std::size_t>(options.maxLength);
-  // A whole syllable can be three times as long as its two bytes.
-  out.reserve(std::min(limit, (flags & PinyinWhole) ? 3 * text.size() : text.size()) + 8);
+  // A whole syllable is at most three times as long as its two bytes; every
+  // other piece is no longer than its character.
+  PinyinWriter writer(out, std::min(limit, (flags & PinyinWhole) ? 3 * text.size() : text.size()));
   std::size_t i = 0;
   // Converting stops once the result reaches the cut: what would follow is cut
   // away, so the result is that of converting the whole text.
-  while (i < text.size() && out.size() < limit) {
+  while (i < text.size() && writer.written() < limit) {
     const auto b = static_cast<unsigned char>(text[i]);
     // A lead byte only counts as one when a trail byte of 0x40 or more
     // follows it; otherwise it is a character of its own, and so is the
@@ -30,15 +31,15 @@ std::string GbkToPinyin(std::string_view text, const PinyinOptions& options) {
     const bool doubleByte =
         b >= 0x81 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x40;
     if (doubleByte) {
-      AppendDoubleByte(out, b, static_cast<unsigned char>(text[i + 1]), options);
+      AppendDoubleByte(writer, b, static_cast<unsigned char>(text[i + 1]), options);
       i += 2;
       continue;
     }
-    AppendSingleByte(out, b, flags);
+    AppendSingleByte(writer, b, flags);
     ++i;
   }
   // The cut may fall inside a syllable.
-  if (out.size() > limit) out.resize(limit);
+  writer.Finish(limit);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "netname/Utf8ToPinyin.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "netname/PinyinPieces.h"
 #include "netname/PinyinUnicodeIndex.h"
@@ -19,12 +20,15 @@ std::size_t DecodeSequence(std::string_view text, std::size_t i, char32_t& codeP
   const std::size_t left = text.size() - i;
   if ((b & 0xF0) == 0xE0) {
     if (left < 3) return 0;
-    const auto b1 = static_cast<unsigned char>(text[i + 1]);
-    const auto b2 = static_cast<unsigned char>(text[i + 2]);
-    if ((((b1 & 0xC0) ^ 0x80) | ((b2 & 0xC0) ^ 0x80)) != 0) return 0;  // both 10xxxxxx
-    const char32_t value = (char32_t{b & 0x0Fu} << 12) | (char32_t{b1 & 0x3Fu} << 6) | (b2 & 0x3Fu);
-    // Only E0 can start an overlong form, only ED a surrogate.
-    if ((b == 0xE0 && value < 0x800) || (b == 0xED && value >= 0xD800)) return 0;
+    // A continuation byte 10xxxxxx is below 0x40 once its top bit is
+    // flipped, and then holds its six bits: one test for both bytes.
+    const unsigned x1 = static_cast<unsigned char>(text[i + 1]) ^ 0x80u;
+    const unsigned x2 = static_cast<unsigned char>(text[i + 2]) ^ 0x80u;
+    if ((x1 | x2) >= 0x40) return 0;
+    const char32_t value = (char32_t{b & 0x0Fu} << 12) | (x1 << 6) | x2;
+    // Only E0 can start an overlong form and only ED a surrogate; Chinese
+    // characters start with E3 to E9.
+    if (b - 0xE1u >= 0x0Cu && ((b == 0xE0 && value < 0x800) || (b == 0xED && value >= 0xD800))) return 0;
     codePoint = value;
     return 3;
   }
@@ -89,34 +93,48 @@ std::variant<std::string, InvalidUtf8> Utf8ToPinyin(std::string_view text, const
     const auto limit = static_cast<std::size_t>(options.maxLength);
     // A whole syllable is at most twice as long as the three bytes of its
     // character; every other piece is no longer than its character.
-    out.reserve(std::min(limit, (flags & PinyinWhole) ? 2 * text.size() : text.size()) + 8);
-    while (i < text.size() && out.size() < limit) {
+    PinyinWriter writer(out, std::min(limit, (flags & PinyinWhole) ? 2 * text.size() : text.size()));
+    while (i < text.size() && writer.written() < limit) {
       const auto b = static_cast<unsigned char>(text[i]);
       if (b < 0x80) {
-        AppendSingleByte(out, b, flags);
+        AppendSingleByte(writer, b, flags);
         ++i;
         continue;
+      }
+      // The usual case first: a unified ideograph with a reading, three bytes
+      // E4 to E9 xx xx.
+      if (b >= 0xE4 && b <= 0xE9 && text.size() - i >= 3) {
+        const unsigned x1 = static_cast<unsigned char>(text[i + 1]) ^ 0x80u;
+        const unsigned x2 = static_cast<unsigned char>(text[i + 2]) ^ 0x80u;
+        const char32_t unified = ((char32_t{b & 0x0Fu} << 12) | (x1 << 6) | x2) - 0x4E00;
+        if ((x1 | x2) < 0x40 && unified < 0xA000 - 0x4E00) {
+          const std::uint16_t number = PinyinUnicodeEntries[kPinyinUnicodeUnifiedPage * 256 + unified];
+          if (number - 1u < std::uint16_t{kPinyinSyllableCount}) {
+            AppendKnownSyllable(writer, number, flags);
+            i += 3;
+            continue;
+          }
+        }
       }
       char32_t codePoint = 0;
       const std::size_t length = DecodeSequence(text, i, codePoint);
       if (length == 0) return InvalidUtf8{i};
       const std::uint16_t entry = PinyinUnicodeEntry(codePoint);
       if (entry != 0 && entry < kFirstGbkCode) {
-        AppendSyllableNumber(out, entry, flags);  // a Chinese character: the usual case
+        AppendSyllableNumber(writer, entry, flags);  // a Chinese character: the usual case
       } else if (entry != 0) {
-        AppendDoubleByte(out, static_cast<unsigned char>(entry >> 8), static_cast<unsigned char>(entry & 0xFF),
+        AppendDoubleByte(writer, static_cast<unsigned char>(entry >> 8), static_cast<unsigned char>(entry & 0xFF),
                          options);
       } else if (flags & PinyinMarkUnmapped) {
-        out.push_back('?');
+        writer.Put('?');
       } else {
-        out.append(text.substr(i, length));
+        writer.Put(text.substr(i, length));
       }
       i += length;
     }
-    if (out.size() > limit) {
-      out.resize(limit);
-      DropPartialCharacter(out);
-    }
+    const bool cut = writer.written() > limit;
+    writer.Finish(limit);
+    if (cut) DropPartialCharacter(out);
   }
   // What the cut left unread must be UTF-8 too.
   if (const std::size_t bad = FirstInvalidFrom(text, i); bad != std::string_view::npos) return InvalidUtf8{bad};
