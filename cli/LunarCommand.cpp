@@ -119,7 +119,7 @@ int RunLunar(const Arguments& arguments, CliContext& context) {
     return 0;
   }
   // No date: today, as `cal` shows today's month.
-  ExpectPositionals(arguments, 0, 1, "[DATE]");
+  ExpectPositionals(arguments, 0, 1, "DATE");
   const auto& positionals = arguments.Positionals();
   PrintDay(context.out, positionals.empty() ? context.today : ParseDateArgument(positionals[0], N_("date")));
   return 0;
