@@ -47,33 +47,35 @@ void ExpectPositionals(const Arguments& arguments, std::size_t least, std::size_
   }
 }
 
-int ParseIntegerArgument(std::string_view text, int low, int high, const char* what) {
+int ParseIntegerArgument(std::string_view text, int low, int high, std::string_view whatMessage) {
   const std::string given(text);
+  const std::string what(Translate(whatMessage));
   int value = 0;
   // A sign is allowed in front; the digits after it must be all there is.
   const bool negative = text.starts_with('-');
   const std::string_view digits = negative || text.starts_with('+') ? text.substr(1) : text;
   if (!ReadDigits(digits, value)) {
-    throw UsageError(Format(Translate("invalid %s '%s': not a whole number"), Translate(what), given.c_str()));
+    throw UsageError(Format(Translate("invalid %s '%s': not a whole number"), what.c_str(), given.c_str()));
   }
   if (negative) value = -value;
   if (value < low || value > high) {
-    throw UsageError(Format(Translate("invalid %s '%s': use %d-%d"), Translate(what), given.c_str(), low, high));
+    throw UsageError(Format(Translate("invalid %s '%s': use %d-%d"), what.c_str(), given.c_str(), low, high));
   }
   return value;
 }
 
-std::chrono::year_month_day ParseDateArgument(std::string_view text, const char* what) {
+std::chrono::year_month_day ParseDateArgument(std::string_view text, std::string_view whatMessage) {
   const auto outcome = ReadWrittenDate(text);
   if (const auto* date = std::get_if<std::chrono::year_month_day>(&outcome)) return *date;
   const WrittenDateError& error = std::get<WrittenDateError>(outcome);
   const std::string given(text);
+  const std::string what(Translate(whatMessage));
   if (error.problem == WrittenDateProblem::NoSuchDay) {
-    throw UsageError(Format(Translate("%s '%s' does not exist: %s"), Translate(what), given.c_str(),
+    throw UsageError(Format(Translate("%s '%s' does not exist: %s"), what.c_str(), given.c_str(),
                             WhyNoSuchDay(error.year, error.month, error.day).c_str()));
   }
   throw UsageError(Format(Translate("invalid %s '%s': write it as 2026-02-17, 2026/2/17, 20260217 or 2026年2月17日"),
-                          Translate(what), given.c_str()));
+                          what.c_str(), given.c_str()));
 }
 
 }  // namespace qorvane::cli

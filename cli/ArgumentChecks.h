@@ -13,12 +13,12 @@ void ExpectPositionals(const Arguments& arguments, std::size_t least, std::size_
 
 // A decimal integer in [low, high], with nothing around it; else UsageError
 // naming `what`, a noun of the catalogue marked N_() ("year").
-int ParseIntegerArgument(std::string_view text, int low, int high, const char* what);
+int ParseIntegerArgument(std::string_view text, int low, int high, std::string_view what);
 
 // A date as people write it (ReadWrittenDate: 2026-02-17, 2026/2/17,
 // 20260217, 2026年2月17日 ...) that exists in the Gregorian calendar; else
 // UsageError naming `what` (N_("date")), which says whether the form is
 // wrong or the day does not exist.
-std::chrono::year_month_day ParseDateArgument(std::string_view text, const char* what);
+std::chrono::year_month_day ParseDateArgument(std::string_view text, std::string_view what);
 
 }  // namespace qorvane::cli

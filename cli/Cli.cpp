@@ -31,9 +31,10 @@ std::string CommandList() {
   constexpr int kUsageColumns = 30;
   std::string list;
   for (const Command& command : CommandTable()) {
-    const std::string usage = Translate(command.usage);
-    list += "  " + usage + std::string(static_cast<std::size_t>(std::max(1, kUsageColumns + 1 - DisplayWidth(usage))), ' ') +
-            Translate(command.summary) + "\n";
+    const std::string usage(Translate(command.usage));
+    const int padding = std::max(1, kUsageColumns + 1 - DisplayWidth(usage));
+    list += "  " + usage + std::string(static_cast<std::size_t>(padding), ' ') + std::string(Translate(command.summary)) +
+            "\n";
   }
   return list;
 }

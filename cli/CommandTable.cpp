@@ -20,7 +20,7 @@ constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"a
 constexpr OptionDefinition kSignOptions[] = {{"section", true}};
 constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
 
-constexpr const char* kCalHelp = N_(
+constexpr std::string_view kCalHelp = N_(
     "Usage: qorvane-cli cal [--no-color] [YEAR [MONTH]]\n"
     "\n"
     "Prints a month as a grid, weeks starting on Sunday, with the lunar line of\n"
@@ -38,7 +38,7 @@ constexpr const char* kCalHelp = N_(
     "lunar month starts are coloured; output to a pipe or file, or with NO_COLOR\n"
     "set, is plain text.\n");
 
-constexpr const char* kLunarHelp = N_(
+constexpr std::string_view kLunarHelp = N_(
     "Usage: qorvane-cli lunar [DATE]\n"
     "       qorvane-cli lunar --tsv FROM TO\n"
     "\n"
@@ -56,7 +56,7 @@ constexpr const char* kLunarHelp = N_(
     "The lunar code is month * 100 + day, negative in a leap month. Lunar dates\n"
     "exist for 1901-2050; outside those years the lunar fields are empty.\n");
 
-constexpr const char* kNumberHelp = N_(
+constexpr std::string_view kNumberHelp = N_(
     "Usage: qorvane-cli number N\n"
     "\n"
     "Prints the entry of the 81-number table for the whole number N: its verse\n"
@@ -64,20 +64,20 @@ constexpr const char* kNumberHelp = N_(
     "remainder of N divided by 81; a negative number that is no multiple of 81\n"
     "has no entry: qorvane-cli number -5\n");
 
-constexpr const char* kQqHelp = N_(
+constexpr std::string_view kQqHelp = N_(
     "Usage: qorvane-cli qq N\n"
     "\n"
     "Prints the entry of the 81-number table for the QQ number N, as 'number'\n"
     "does, under the captions of the QQ-number reading.\n");
 
-constexpr const char* kPhoneHelp = N_(
+constexpr std::string_view kPhoneHelp = N_(
     "Usage: qorvane-cli phone NUMBER\n"
     "\n"
     "Prints the reading of an 11-digit mobile number beginning 13 or 15, looked\n"
     "up by its last four digits in dream.dll beside the program: status (状态),\n"
     "verdict (吉凶) and details (具体表现).\n");
 
-constexpr const char* kNetNameHelp = N_(
+constexpr std::string_view kNetNameHelp = N_(
     "Usage: qorvane-cli netname NAME\n"
     "\n"
     "Prints the personality reading of a net name, chosen by the pinyin initial\n"
@@ -85,7 +85,7 @@ constexpr const char* kNetNameHelp = N_(
     "When that character has no reading (佛, or a mark such as 。), the second\n"
     "line holds no personality, as in the window, and the status is 0.\n");
 
-constexpr const char* kPinyinHelp = N_(
+constexpr std::string_view kPinyinHelp = N_(
     "Usage: qorvane-cli pinyin [--whole] [--mark-unmapped] [--all-bytes] [--max N]\n"
     "                          [--gbk] [TEXT...]\n"
     "       qorvane-cli pinyin --table\n"
@@ -104,7 +104,7 @@ constexpr const char* kPinyinHelp = N_(
     "  --table          print the whole index: GBK code in hex, character and\n"
     "                   syllable, tab-separated, for every code that has one\n");
 
-constexpr const char* kSignHelp = N_(
+constexpr std::string_view kSignHelp = N_(
     "Usage: qorvane-cli sign NAME [--section CODE]\n"
     "\n"
     "Prints the report of a zodiac sign line for line as the main window shows\n"
@@ -117,7 +117,7 @@ constexpr const char* kSignHelp = N_(
     "  --section CODE   only one section: 0 情商解析, 1 星座实力, 2 星座名人,\n"
     "                   3 身体保健, 4 五大建议, 6 星座缺陷\n");
 
-constexpr const char* kChartHelp = N_(
+constexpr std::string_view kChartHelp = N_(
     "Usage: qorvane-cli chart [AGE MONTH]\n"
     "       qorvane-cli chart --tsv\n"
     "\n"
@@ -133,19 +133,19 @@ constexpr const char* kChartHelp = N_(
 
 constexpr std::array kCommands = {
     Command{"cal", N_("cal [YEAR [MONTH]]"), N_("a month, or a year, with its lunar dates"), kCalHelp, kCalOptions,
-            nullptr, N_("YEAR or MONTH is out of range, or MONTH comes before YEAR"), RunCal},
+            {}, N_("YEAR or MONTH is out of range, or MONTH comes before YEAR"), RunCal},
     Command{"lunar", N_("lunar [DATE] | --tsv FROM TO"), N_("the lunar date and festivals of days"), kLunarHelp,
-            kLunarOptions, nullptr,
+            kLunarOptions, {},
             N_("a date is not written in one of the forms above or does not exist, or FROM comes after TO"),
             RunLunar},
-    Command{"number", N_("number N"), N_("the 81-number fortune of a number"), kNumberHelp, {}, nullptr,
+    Command{"number", N_("number N"), N_("the 81-number fortune of a number"), kNumberHelp, {}, {},
             N_("N is blank or not a whole number that fits in 64 bits"), RunNumber},
-    Command{"qq", N_("qq N"), N_("the 81-number fortune of a QQ number"), kQqHelp, {}, nullptr,
+    Command{"qq", N_("qq N"), N_("the 81-number fortune of a QQ number"), kQqHelp, {}, {},
             N_("N is blank or not a whole number that fits in 64 bits"), RunQq},
     Command{"phone", N_("phone NUMBER"), N_("the reading of a mobile number"), kPhoneHelp, {},
             N_("dream.dll beside the program is missing or cannot be read"),
             N_("NUMBER is not 11 digits beginning with 13 or 15"), RunPhone},
-    Command{"netname", N_("netname NAME"), N_("the personality reading of a net name"), kNetNameHelp, {}, nullptr,
+    Command{"netname", N_("netname NAME"), N_("the personality reading of a net name"), kNetNameHelp, {}, {},
             N_("NAME is blank, or holds a character that the reading cannot convert (an emoji, bytes that "
                "are not UTF-8)"),
             RunNetName},
@@ -156,7 +156,7 @@ constexpr std::array kCommands = {
             N_("BrelmFile.dll beside the program is missing or cannot be read"),
             N_("NAME names no sign, or CODE is no section code"), RunSign},
     Command{"chart", N_("chart [AGE MONTH | --tsv]"), N_("the traditional boy-or-girl chart"), kChartHelp,
-            kChartOptions, nullptr, N_("AGE is outside 18-44 or MONTH outside 1-12"), RunChart},
+            kChartOptions, {}, N_("AGE is outside 18-44 or MONTH outside 1-12"), RunChart},
 };
 
 }  // namespace

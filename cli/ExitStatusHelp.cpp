@@ -16,14 +16,16 @@ std::string StatusLine(int status, const std::string& text) {
 }  // namespace
 
 std::string ExitStatusHelp(const Command& command) {
+  const std::string failureCause(Translate(command.failureCause));
+  const std::string usageCause(Translate(command.usageCause));
   const std::string failure =
-      command.failureCause != nullptr
-          ? Format(Translate("failure: %s; or the output cannot be written"), Translate(command.failureCause))
+      !failureCause.empty()
+          ? Format(Translate("failure: %s; or the output cannot be written"), failureCause.c_str())
           : std::string(Translate("failure: the output cannot be written"));
   const std::string usage =
-      command.usageCause != nullptr
+      !usageCause.empty()
           ? Format(Translate("usage error: an unknown option, a missing or extra argument, an invalid value; or %s"),
-                   Translate(command.usageCause))
+                   usageCause.c_str())
           : std::string(Translate("usage error: an unknown option, a missing or extra argument, an invalid value"));
   return std::string(Translate("Exit status:")) + "\n" + StatusLine(0, Translate("success")) + StatusLine(1, failure) +
          StatusLine(2, usage);

@@ -40,6 +40,14 @@ std::string LocaleDirectory() {
 
 const char* Translate(const char* message) { return dgettext(kTextDomain, message); }
 
+std::string_view Translate(std::string_view message) {
+  if (message.empty()) return message;  // "" would give the catalogue's header
+  const std::string key(message);
+  const char* translated = dgettext(kTextDomain, key.c_str());
+  // Without a translation gettext hands back its argument, which goes with key.
+  return translated == key.c_str() ? message : std::string_view(translated);
+}
+
 std::string Format(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);

@@ -3,6 +3,7 @@
 // (text domain "qorvane-cli", catalogues in po/). How to add a message:
 // cli/README.md.
 #include <string>
+#include <string_view>
 
 namespace qorvane::cli {
 
@@ -15,6 +16,9 @@ constexpr const char* N_(const char* message) { return message; }
 // LC_MESSAGES, LANG), or the message itself when the catalogue has none.
 // Returns the message as given before SetUpMessages has run.
 [[gnu::format_arg(1)]] const char* Translate(const char* message);
+// The same for a message kept as a string_view (a field of the command
+// table); the view itself when the catalogue has no translation.
+std::string_view Translate(std::string_view message);
 
 // printf into a string: Format(Translate("unknown option '%s'"), name). A
 // translation may take the arguments in another order ("%2$s").
