@@ -15,6 +15,8 @@ for arg in "$@"; do
 done
 
 ensure_packages "${QORVANE_RUN_PACKAGES[@]}" "${QORVANE_TEST_PACKAGES[@]}"
+# qorvane-cli is tested in English and in Chinese.
+ensure_locale zh_CN.UTF-8
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 export QT_QPA_PLATFORM=offscreen

@@ -9,8 +9,10 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "netname/GbkToPinyin.h"
+#include "netname/Utf8ToPinyin.h"
 #include "text/GbkCodec.h"
 
 namespace {
@@ -79,28 +81,35 @@ const std::string& RandomGb2312Lines() {
   return text;
 }
 
-// Arg 0: flags; arg 1: 1 when the input is UTF-8 (converted to GBK line by
-// line on one converter, as the command does). The rate counts input bytes.
+// Arg 0: flags; arg 1: the input form: 0 GBK, as `pinyin --gbk` reads it;
+// 1 UTF-8 read straight through the Unicode view, as `pinyin` reads it; 2
+// UTF-8 converted to GBK line by line on one iconv converter, as `pinyin`
+// read it before the view. The rate counts input bytes, which are half as
+// many again in UTF-8: compare the times.
 void BM_PinyinLines(benchmark::State& state) {
   const auto flags = static_cast<std::int32_t>(state.range(0));
-  const bool utf8 = state.range(1) != 0;
-  const std::string text = utf8 ? qorvane::GbkToUtf8(RandomGb2312Lines()) : RandomGb2312Lines();
+  const auto form = state.range(1);
+  const std::string text = form == 0 ? RandomGb2312Lines() : qorvane::GbkToUtf8(RandomGb2312Lines());
   const qorvane::Utf8ToGbkConverter toGbk;
+  const qorvane::PinyinOptions options{flags};
   for (auto _ : state) {
     std::size_t produced = 0;
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = text.find('\n', start);
       const std::string_view line(text.data() + start, end - start);
-      const std::string result = qorvane::GbkToPinyin(utf8 ? std::string_view(toGbk(line)) : line, flags,
-                                                      std::numeric_limits<std::int32_t>::max());
-      produced += result.size();
+      if (form == 1) {
+        produced += std::get<std::string>(qorvane::Utf8ToPinyin(line, options)).size();
+      } else {
+        produced += qorvane::GbkToPinyin(form == 2 ? std::string_view(toGbk(line)) : line, options).size();
+      }
       start = end + 1;
     }
     benchmark::DoNotOptimize(produced);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
-  state.SetLabel(std::string(utf8 ? "UTF-8" : "GBK") + " lines, flags " + std::to_string(flags));
+  const char* const forms[] = {"GBK", "UTF-8", "UTF-8 through iconv"};
+  state.SetLabel(std::string(forms[form]) + " lines, flags " + std::to_string(flags));
 }
-BENCHMARK(BM_PinyinLines)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinyinLines)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

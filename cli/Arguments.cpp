@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
@@ -90,16 +91,16 @@ Arguments ParseArguments(std::span<char*> args, std::span<const OptionDefinition
           found >= kFirstLongOption ? options[static_cast<std::size_t>(found - kFirstLongOption)] : *byShortName;
       result.AddOption(definition.name, optarg != nullptr ? original(optarg) : "");
     } else if (found == ':') {
-      throw UsageError("option '" + original(shown[static_cast<std::size_t>(optind - 1)]) +
-                       "' needs a value");
+      throw UsageError(Format(Translate("option '%s' needs a value"),
+                              original(shown[static_cast<std::size_t>(optind - 1)]).c_str()));
     } else if (optopt >= kFirstLongOption) {
       // "--whole=1": a value given to an option that takes none.
-      throw UsageError("option '--" + std::string(options[static_cast<std::size_t>(optopt - kFirstLongOption)].name) +
-                       "' takes no value");
+      const std::string name(options[static_cast<std::size_t>(optopt - kFirstLongOption)].name);
+      throw UsageError(Format(Translate("option '--%s' takes no value"), name.c_str()));
     } else {
       const std::string given = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
                                             : original(shown[static_cast<std::size_t>(optind - 1)]);
-      throw UsageError("unknown option '" + given + "'");
+      throw UsageError(Format(Translate("unknown option '%s'"), given.c_str()));
     }
   }
   for (int i = optind; i < argc; ++i) result.AddPositional(original(shown[static_cast<std::size_t>(i)]));

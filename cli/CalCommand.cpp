@@ -6,6 +6,8 @@
 #include "cli/CalendarRange.h"
 #include "cli/Commands.h"
 #include "cli/MonthGridText.h"
+#include "cli/Translate.h"
+#include "cli/UsageError.h"
 
 namespace qorvane::cli {
 
@@ -26,6 +28,21 @@ void PrintMonth(year_month shown, const CliContext& context, bool colour) {
   }
 }
 
+// "cal 12 2026", the order of a date written month first: the first number
+// would be read as the year 12 and the second refused as a month; say which
+// order is meant instead.
+void RefuseMonthBeforeYear(const std::string& first, const std::string& second) {
+  int monthNumber = 0;
+  int yearNumber = 0;
+  try {
+    monthNumber = ParseIntegerArgument(first, 1, 12, N_("month"));
+    yearNumber = ParseIntegerArgument(second, 13, kCalendarLastYear, N_("year"));
+  } catch (const UsageError&) {
+    return;  // not a month and a year: the usual checks say what is wrong
+  }
+  throw UsageError(Format(Translate("the year comes first: qorvane-cli cal %d %d"), yearNumber, monthNumber));
+}
+
 }  // namespace
 
 int RunCal(const Arguments& arguments, CliContext& context) {
@@ -37,9 +54,10 @@ int RunCal(const Arguments& arguments, CliContext& context) {
     PrintMonth({context.today.year(), context.today.month()}, context, colour);
     return 0;
   }
-  const year shownYear{ParseIntegerArgument(positionals[0], kCalendarFirstYear, kCalendarLastYear, "year")};
+  if (positionals.size() == 2) RefuseMonthBeforeYear(positionals[0], positionals[1]);
+  const year shownYear{ParseIntegerArgument(positionals[0], kCalendarFirstYear, kCalendarLastYear, N_("year"))};
   if (positionals.size() == 2) {
-    const unsigned shownMonth = static_cast<unsigned>(ParseIntegerArgument(positionals[1], 1, 12, "month"));
+    const unsigned shownMonth = static_cast<unsigned>(ParseIntegerArgument(positionals[1], 1, 12, N_("month")));
     PrintMonth(shownYear / month{shownMonth}, context, colour);
     return 0;
   }

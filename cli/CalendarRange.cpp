@@ -2,15 +2,30 @@
 
 #include <string>
 
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
 
-void ExpectInCalendarRange(std::chrono::year_month_day date, std::string_view text, std::string_view what) {
+namespace {
+
+bool Covered(std::chrono::year_month_day date) {
   const int year = static_cast<int>(date.year());
-  if (year >= kCalendarFirstYear && year <= kCalendarLastYear) return;
-  throw UsageError(std::string(what) + " '" + std::string(text) + "' is outside the calendar, which covers " +
-                   std::to_string(kCalendarFirstYear) + "-01-01 to " + std::to_string(kCalendarLastYear) + "-12-31");
+  return year >= kCalendarFirstYear && year <= kCalendarLastYear;
+}
+
+}  // namespace
+
+void ExpectInCalendarRange(std::chrono::year_month_day date, std::string_view text, const char* what) {
+  if (Covered(date)) return;
+  throw UsageError(Format(Translate("%s '%s' is outside the calendar, which covers %d-01-01 to %d-12-31"),
+                          Translate(what), std::string(text).c_str(), kCalendarFirstYear, kCalendarLastYear));
+}
+
+std::chrono::year_month_day TodayInCalendar(std::chrono::year_month_day today) {
+  if (Covered(today)) return today;
+  throw UsageError(Format(Translate("today is outside the calendar, which covers %d-01-01 to %d-12-31; give a date"),
+                          kCalendarFirstYear, kCalendarLastYear));
 }
 
 }  // namespace qorvane::cli

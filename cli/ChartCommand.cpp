@@ -7,6 +7,7 @@
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/DisplayWidth.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
@@ -47,7 +48,7 @@ std::vector<std::string> SheetLines(const BoyGirlChartSheet& sheet) {
 int RunChart(const Arguments& arguments, CliContext& context) {
   const auto& positionals = arguments.Positionals();
   if (arguments.Has("tsv")) {
-    if (!positionals.empty()) throw UsageError("--tsv prints the whole chart: no AGE or MONTH with it");
+    if (!positionals.empty()) throw UsageError(Translate("--tsv prints the whole chart: no AGE or MONTH with it"));
     for (int age = kChartFirstAge; age <= kChartLastAge; ++age) {
       for (int month = 1; month <= 12; ++month) {
         context.out << age << '\t' << month << '\t' << BoyGirlChartCell(age, month) << '\n';
@@ -55,11 +56,11 @@ int RunChart(const Arguments& arguments, CliContext& context) {
     }
     return 0;
   }
-  if (positionals.size() == 1) throw UsageError("missing argument: expected AGE MONTH");
+  if (positionals.size() == 1) throw UsageError(Format(Translate("missing argument: expected %s"), "AGE MONTH"));
   ExpectPositionals(arguments, 0, 2, "AGE MONTH");
   if (positionals.size() == 2) {
-    const int age = ParseIntegerArgument(positionals[0], kChartFirstAge, kChartLastAge, "age");
-    const int month = ParseIntegerArgument(positionals[1], 1, 12, "month");
+    const int age = ParseIntegerArgument(positionals[0], kChartFirstAge, kChartLastAge, N_("age"));
+    const int month = ParseIntegerArgument(positionals[1], 1, 12, N_("month"));
     context.out << BoyGirlChartCell(age, month) << '\n';
     return 0;
   }

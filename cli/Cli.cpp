@@ -1,15 +1,17 @@
 #include "cli/Cli.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <exception>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/CommandTable.h"
-#include "cli/ExitStatusHelp.h"
+#include "cli/DisplayWidth.h"
 #include "cli/ExitStatus.h"
+#include "cli/ExitStatusHelp.h"
 #include "cli/RefusedInput.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "text/ContentFileUnreadable.h"
 #include "text/SilentAbort.h"
@@ -24,39 +26,66 @@ namespace {
 
 constexpr std::string_view kProgram = "qorvane-cli";
 
-void PrintProgramHelp(std::ostream& out) {
-  out << "Usage: qorvane-cli COMMAND [ARGUMENT...]\n"
-         "       qorvane-cli COMMAND --help\n"
-         "\n"
-         "The readings and the Chinese calendar of Qorvane on the command line.\n"
-         "Text is read and written as UTF-8.\n"
-         "\n"
-         "Commands:\n";
+// The list of commands, each usage padded to one column (by the columns it
+// takes on a terminal, as a translated usage may hold Chinese).
+std::string CommandList() {
+  constexpr int kUsageColumns = 30;
+  std::string list;
   for (const Command& command : CommandTable()) {
-    char line[128];
-    std::snprintf(line, sizeof line, "  %-30.*s %.*s\n", static_cast<int>(command.usage.size()),
-                  command.usage.data(), static_cast<int>(command.summary.size()), command.summary.data());
-    out << line;
+    const std::string usage(Translate(command.usage));
+    const int padding = std::max(1, kUsageColumns + 1 - DisplayWidth(usage));
+    list += "  " + usage + std::string(static_cast<std::size_t>(padding), ' ') + std::string(Translate(command.summary)) +
+            "\n";
   }
-  out << "\n"
-         "Exit status: 0 on success; 1 on a failure, such as a missing database file;\n"
-         "2 on a usage error or a value that a reading refuses.\n";
+  return list;
 }
+
+void PrintProgramHelp(std::ostream& out) {
+  out << Format(Translate("Usage: qorvane-cli COMMAND [ARGUMENT...]\n"
+                          "       qorvane-cli COMMAND --help\n"
+                          "       qorvane-cli help [COMMAND]\n"
+                          "\n"
+                          "The readings and the Chinese calendar of Qorvane on the command line.\n"
+                          "Text is read and written as UTF-8.\n"
+                          "\n"
+                          "Commands:\n"
+                          "%s"
+                          "\n"
+                          "Exit status: 0 on success; 1 on a failure, such as a missing database file;\n"
+                          "2 on a usage error or a value that a reading refuses.\n"),
+                CommandList().c_str());
+}
+
+void PrintCommandHelp(std::ostream& out, const Command& command) {
+  out << Translate(command.help) << '\n' << ExitStatusHelp(command);
+}
+
+std::string TryHelp(std::string_view what) {
+  return Format(Translate("Try '%s --help'."), std::string(what).c_str()) + "\n";
+}
+
+// "qorvane-cli cal help" asks for the help of cal, as "qorvane-cli cal
+// --help" does; the word help as an argument itself follows "--".
+bool AsksForHelp(std::span<char*> args) { return args.size() == 2 && std::string_view(args[1]) == "help"; }
 
 // Runs one command and turns what it throws into a message and a status.
 int RunCommand(const Command& command, std::span<char*> args, CliContext& context) {
-  const std::string prefix = std::string(kProgram) + " " + std::string(command.name) + ": ";
+  const std::string name = std::string(kProgram) + " " + std::string(command.name);
+  const std::string prefix = name + ": ";
   try {
+    if (AsksForHelp(args)) {
+      PrintCommandHelp(context.out, command);
+      return kExitSuccess;
+    }
     const Arguments arguments = ParseArguments(args, command.options);
     if (arguments.Has("help")) {
-      context.out << command.help << '\n' << ExitStatusHelp(command);
+      PrintCommandHelp(context.out, command);
       return kExitSuccess;
     }
     return command.run(arguments, context);
   } catch (const UsageError& error) {
     context.out.flush();
-    context.err << prefix << error.what() << "\n"
-                << "Try '" << kProgram << " " << command.name << " --help'.\n";
+    context.err << prefix << error.what() << "\n" << TryHelp(name);
     return kExitUsage;
   } catch (const RefusedInput& error) {
     context.out.flush();
@@ -69,7 +98,7 @@ int RunCommand(const Command& command, std::span<char*> args, CliContext& contex
     return kExitFailure;
   } catch (const SilentAbort& error) {
     context.out.flush();
-    context.err << prefix << "cannot read " << error.what() << '\n';
+    context.err << prefix << Format(Translate("cannot read %s"), error.what()) << '\n';
     return kExitFailure;
   } catch (const std::exception& error) {
     context.out.flush();
@@ -78,15 +107,26 @@ int RunCommand(const Command& command, std::span<char*> args, CliContext& contex
   }
 }
 
+int UnknownCommand(std::string_view given, CliContext& context) {
+  context.err << kProgram << ": " << Format(Translate("unknown command '%s'"), std::string(given).c_str()) << '\n'
+              << TryHelp(kProgram);
+  return kExitUsage;
+}
+
 }  // namespace
 
 int RunCli(std::span<char*> args, CliContext& context) {
   if (args.size() < 2) {
-    context.err << kProgram << ": missing COMMAND\n"
-                << "Try '" << kProgram << " --help'.\n";
+    context.err << kProgram << ": " << Translate("missing COMMAND") << '\n' << TryHelp(kProgram);
     return kExitUsage;
   }
   const std::string_view first = args[1];
+  if (first == "help" && args.size() == 3) {
+    const Command* command = FindCommand(args[2]);
+    if (command == nullptr) return UnknownCommand(args[2], context);
+    PrintCommandHelp(context.out, *command);
+    return kExitSuccess;
+  }
   if (first == "--help" || first == "-h" || first == "help") {
     PrintProgramHelp(context.out);
     return kExitSuccess;
@@ -96,11 +136,7 @@ int RunCli(std::span<char*> args, CliContext& context) {
     return kExitSuccess;
   }
   const Command* command = FindCommand(first);
-  if (command == nullptr) {
-    context.err << kProgram << ": unknown command '" << first << "'\n"
-                << "Try '" << kProgram << " --help'.\n";
-    return kExitUsage;
-  }
+  if (command == nullptr) return UnknownCommand(first, context);
   return RunCommand(*command, args.subspan(1), context);
 }
 

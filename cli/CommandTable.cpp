@@ -4,23 +4,27 @@
 #include <array>
 
 #include "cli/Commands.h"
+#include "cli/Translate.h"
 
 namespace qorvane::cli {
 
 namespace {
 
+// The help texts are whole messages of the catalogue, one per command, so
+// that a translator sees each as it is printed.
+
 constexpr OptionDefinition kCalOptions[] = {{"no-color"}};
 constexpr OptionDefinition kLunarOptions[] = {{"tsv"}};
 constexpr OptionDefinition kTermsOptions[] = {{"tsv"}};
-constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"all-bytes"},
-                                         {"max", true}, {"gbk"},         {"table"}};
-constexpr OptionDefinition kSignOptions[] = {{"section", true}};
-constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
 constexpr OptionDefinition kDreamOptions[] = {{"list"}};
 constexpr OptionDefinition kIcsOptions[] = {{"title", true}, {"from", true},   {"to", true},
                                            {"leap"},        {"remind", true}, {"output", true, 'o'}};
+constexpr OptionDefinition kPinyinOptions[] = {{"whole"}, {"mark-unmapped"}, {"all-bytes"},
+                                               {"max", true}, {"gbk"},       {"table"}};
+constexpr OptionDefinition kSignOptions[] = {{"section", true}};
+constexpr OptionDefinition kChartOptions[] = {{"tsv"}};
 
-constexpr std::string_view kCalHelp =
+constexpr std::string_view kCalHelp = N_(
     "Usage: qorvane-cli cal [--no-color] [YEAR [MONTH]]\n"
     "\n"
     "Prints a month as a grid, weeks starting on Sunday, with the lunar line of\n"
@@ -31,19 +35,21 @@ constexpr std::string_view kCalHelp =
     "\n"
     "  (no argument)   this month\n"
     "  YEAR            all twelve months of YEAR (1900-2200)\n"
-    "  YEAR MONTH      that month (MONTH 1-12)\n"
+    "  YEAR MONTH      that month (MONTH 1-12), the year first: cal 2026 12\n"
     "  --no-color      plain text even on a terminal\n"
     "\n"
     "The calendar covers 1900-2200. On a terminal, festivals, solar terms and\n"
     "lunar month starts are coloured; output to a pipe or file, or with NO_COLOR\n"
-    "set, is plain text.\n";
+    "set, is plain text.\n");
 
-constexpr std::string_view kLunarHelp =
-    "Usage: qorvane-cli lunar DATE\n"
+constexpr std::string_view kLunarHelp = N_(
+    "Usage: qorvane-cli lunar [DATE]\n"
     "       qorvane-cli lunar --tsv FROM TO\n"
     "\n"
-    "DATE, FROM and TO are written YYYY-MM-DD.\n"
+    "DATE, FROM and TO are written as 2026-02-17, 2026-2-17, 2026/2/17, 2026.2.17,\n"
+    "20260217 or 2026年2月17日.\n"
     "\n"
+    "  (no argument)   the same for today\n"
     "  DATE            the lunar date (month and day names, lunar code), solar term,\n"
     "                  lunar and Gregorian festivals, zodiac animal and sign of DATE\n"
     "  --tsv FROM TO   one tab-separated line per day from FROM to TO, both included:\n"
@@ -52,9 +58,9 @@ constexpr std::string_view kLunarHelp =
     "                  where nothing applies\n"
     "\n"
     "The lunar code is month * 100 + day, negative in a leap month. The calendar\n"
-    "covers 1900-01-01 to 2200-12-31; a date outside it is a usage error.\n";
+    "covers 1900-01-01 to 2200-12-31; a date outside it is a usage error.\n");
 
-constexpr std::string_view kTermsHelp =
+constexpr std::string_view kTermsHelp = N_(
     "Usage: qorvane-cli terms [--tsv] [YEAR]\n"
     "\n"
     "Prints the 24 solar terms of YEAR (this year when none is given, 1900-2200),\n"
@@ -65,63 +71,70 @@ constexpr std::string_view kTermsHelp =
     "  --tsv   one tab-separated line per term: DATE, HH:MM, name\n"
     "\n"
     "Times after 2100 rest on an extrapolated difference between atomic and\n"
-    "Earth-rotation time and may be off by a few minutes.\n";
+    "Earth-rotation time and may be off by a few minutes.\n");
 
-constexpr std::string_view kNumberHelp =
+constexpr std::string_view kNumberHelp = N_(
     "Usage: qorvane-cli number N\n"
     "\n"
     "Prints the entry of the 81-number table for the whole number N: its verse\n"
     "(状态), verdict (吉凶) and personality reading (具体表现). The entry is the\n"
     "remainder of N divided by 81; a negative number that is no multiple of 81\n"
-    "has no entry: qorvane-cli number -5\n";
+    "has no entry: qorvane-cli number -5\n");
 
-constexpr std::string_view kQqHelp =
+constexpr std::string_view kQqHelp = N_(
     "Usage: qorvane-cli qq N\n"
     "\n"
     "Prints the entry of the 81-number table for the QQ number N, as 'number'\n"
-    "does, under the captions of the QQ-number reading.\n";
+    "does, under the captions of the QQ-number reading.\n");
 
-constexpr std::string_view kPhoneHelp =
+constexpr std::string_view kPhoneHelp = N_(
     "Usage: qorvane-cli phone NUMBER\n"
     "\n"
     "Prints the reading of an 11-digit mobile number beginning 13 to 19, looked\n"
     "up by its last four digits in dream.dll beside the program: status (状态),\n"
-    "verdict (吉凶) and details (具体表现).\n";
+    "verdict (吉凶) and details (具体表现).\n");
 
-constexpr std::string_view kNetNameHelp =
+constexpr std::string_view kNetNameHelp = N_(
     "Usage: qorvane-cli netname NAME\n"
     "\n"
     "Prints the personality reading of a net name, chosen by the pinyin initial\n"
-    "of its last character (the last letter, or the letter of the last digit).\n";
+    "of its last character (the last letter, or the letter of the last digit).\n"
+    "When that character has no reading (佛, or a mark such as 。), the second\n"
+    "line holds no personality, as in the window, and the status is 0.\n");
 
-constexpr std::string_view kPinyinHelp =
+constexpr std::string_view kPinyinHelp = N_(
     "Usage: qorvane-cli pinyin [--whole] [--mark-unmapped] [--all-bytes] [--max N]\n"
     "                          [--gbk] [TEXT...]\n"
     "       qorvane-cli pinyin --table\n"
     "\n"
     "Converts Chinese text to pinyin letters, one output line per TEXT, or per\n"
-    "line of standard input when no TEXT is given.\n"
+    "line of standard input when no TEXT is given. A character that GBK lacks\n"
+    "(an emoji, most other scripts) has no reading and is kept as it is.\n"
     "\n"
     "  --whole          whole syllables (ZHONGGUO) instead of initials (ZG)\n"
-    "  --mark-unmapped  '?' for a character that has no conversion\n"
+    "  --mark-unmapped  '?' for a character that has no conversion, full-width\n"
+    "                   punctuation included\n"
     "  --all-bytes      keep punctuation, blanks and other single-byte characters\n"
-    "  --max N          cut each result to its first N bytes (no cut by default)\n"
+    "  --max N          cut each result to its first N bytes, N 0 or more (no cut\n"
+    "                   by default); a character kept as it is is never split\n"
     "  --gbk            the input is GBK bytes rather than UTF-8\n"
     "  --table          print the whole index: GBK code in hex, character and\n"
-    "                   syllable, tab-separated, for every code that has one\n";
+    "                   syllable, tab-separated, for every code that has one\n");
 
-constexpr std::string_view kSignHelp =
+constexpr std::string_view kSignHelp = N_(
     "Usage: qorvane-cli sign NAME [--section CODE]\n"
     "\n"
     "Prints the report of a zodiac sign line for line as the main window shows\n"
     "it, with the stored sections read from BrelmFile.dll beside the program.\n"
     "NAME is one of 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座\n"
-    "摩羯座 水瓶座 双鱼座.\n"
+    "摩羯座 水瓶座 双鱼座, or such a name without 座 (射手), an older name of the\n"
+    "sign (牡羊座 室女座 天平座 人马座 山羊座 宝瓶座) or its English name in any\n"
+    "case (Sagittarius).\n"
     "\n"
     "  --section CODE   only one section: 0 情商解析, 1 星座实力, 2 星座名人,\n"
-    "                   3 身体保健, 4 五大建议, 6 星座缺陷\n";
+    "                   3 身体保健, 4 五大建议, 6 星座缺陷\n");
 
-constexpr std::string_view kDreamHelp =
+constexpr std::string_view kDreamHelp = N_(
     "Usage: qorvane-cli dream WORD\n"
     "       qorvane-cli dream --list [CATEGORY]\n"
     "\n"
@@ -133,23 +146,9 @@ constexpr std::string_view kDreamHelp =
     "                    initials (she finds 蛇, ys finds 钥匙); each as its\n"
     "                    title and its reading, best match first\n"
     "  --list            the categories of the book, one a line\n"
-    "  --list CATEGORY   the titles of one category, in pinyin order\n";
+    "  --list CATEGORY   the titles of one category, in pinyin order\n");
 
-constexpr std::string_view kChartHelp =
-    "Usage: qorvane-cli chart [AGE MONTH]\n"
-    "       qorvane-cli chart --tsv\n"
-    "\n"
-    "The traditional boy-or-girl chart, as the 生男生女 window shows it: a piece of\n"
-    "folklore, for entertainment only. AGE is the mother's nominal age (虚岁),\n"
-    "18-44; MONTH is the lunar month of conception, 1-12.\n"
-    "\n"
-    "  (no argument)   the chart in two sheets, ages 18-31 and 32-44 across and\n"
-    "                  the months 1月-12月 down\n"
-    "  AGE MONTH       the one answer, 男 or 女\n"
-    "  --tsv           one tab-separated line per cell: age, month, 男 or 女;\n"
-    "                  ages 18 to 44, each with months 1 to 12\n";
-
-constexpr std::string_view kPairHelp =
+constexpr std::string_view kPairHelp = N_(
     "Usage: qorvane-cli pair sign SIGN SIGN\n"
     "       qorvane-cli pair animal ANIMAL ANIMAL\n"
     "       qorvane-cli pair blood TYPE TYPE\n"
@@ -170,9 +169,9 @@ constexpr std::string_view kPairHelp =
     "                        date YYYY-MM-DD (before the lunar New Year it has the\n"
     "                        previous year's animal)\n"
     "  blood TYPE TYPE       1-5 stars from a table of the program's own; TYPE is\n"
-    "                        one of A B O AB\n";
+    "                        one of A B O AB\n");
 
-constexpr std::string_view kIcsHelp =
+constexpr std::string_view kIcsHelp = N_(
     "Usage: qorvane-cli ics birthday DATE [--title TEXT] [--remind WHEN] [YEARS]\n"
     "       qorvane-cli ics lunar MONTH DAY [--leap] [--title TEXT] [--remind WHEN]\n"
     "                                       [YEARS]\n"
@@ -212,41 +211,61 @@ constexpr std::string_view kIcsHelp =
     "states. A date of a leap month falls, in a year without that leap month, on\n"
     "the same day of the ordinary month of the same number. A 30th falls, in a\n"
     "year whose month has only 29 days, on that month's last day, the 29th. A\n"
-    "date of an ordinary month never moves to a leap month.\n";
+    "date of an ordinary month never moves to a leap month.\n");
+
+constexpr std::string_view kChartHelp = N_(
+    "Usage: qorvane-cli chart [AGE MONTH]\n"
+    "       qorvane-cli chart --tsv\n"
+    "\n"
+    "The traditional boy-or-girl chart, as the 生男生女 window shows it: a piece of\n"
+    "folklore, for entertainment only. AGE is the mother's nominal age (虚岁),\n"
+    "18-44; MONTH is the lunar month of conception, 1-12.\n"
+    "\n"
+    "  (no argument)   the chart in two sheets, ages 18-31 and 32-44 across and\n"
+    "                  the months 1月-12月 down\n"
+    "  AGE MONTH       the one answer, 男 or 女\n"
+    "  --tsv           one tab-separated line per cell: age, month, 男 or 女;\n"
+    "                  ages 18 to 44, each with months 1 to 12\n");
 
 constexpr std::array kCommands = {
-    Command{"cal", "cal [YEAR [MONTH]]", "a month, or a year, with its lunar dates", kCalHelp, kCalOptions, {}, {},
-            RunCal},
-    Command{"lunar", "lunar DATE | --tsv FROM TO", "the lunar date and festivals of days", kLunarHelp,
-            kLunarOptions, {}, "a date lies outside 1900-2200", RunLunar},
-    Command{"terms", "terms [YEAR]", "the 24 solar terms of a year, to the minute", kTermsHelp, kTermsOptions, {},
-            "YEAR lies outside 1900-2200", RunTerms},
-    Command{"number", "number N", "the 81-number fortune of a number", kNumberHelp, {}, {}, "N is no whole number",
-            RunNumber},
-    Command{"qq", "qq N", "the 81-number fortune of a QQ number", kQqHelp, {}, {}, "N is no whole number", RunQq},
-    Command{"phone", "phone NUMBER", "the reading of a mobile number", kPhoneHelp, {},
-            "dream.dll beside the program is missing or cannot be read",
-            "NUMBER is not 11 digits beginning with 13 to 19", RunPhone},
-    Command{"netname", "netname NAME", "the personality reading of a net name", kNetNameHelp, {}, {},
-            "NAME is empty or its last character has no reading", RunNetName},
-    Command{"pinyin", "pinyin [OPTION...] [TEXT...]", "pinyin letters of Chinese text", kPinyinHelp,
-            kPinyinOptions,
-            "a line of standard input is not UTF-8 or has a character GBK lacks (its output line stays empty)",
-            "a TEXT is not UTF-8 or has a character GBK lacks", RunPinyin},
-    Command{"sign", "sign NAME [--section CODE]", "the report of a zodiac sign", kSignHelp, kSignOptions,
-            "BrelmFile.dll beside the program is missing or cannot be read", {}, RunSign},
-    Command{"dream", "dream WORD | --list [CATEGORY]", "dreams and their readings from the dream book",
+    Command{"cal", N_("cal [YEAR [MONTH]]"), N_("a month, or a year, with its lunar dates"), kCalHelp, kCalOptions,
+            {}, N_("YEAR or MONTH is out of range, or MONTH comes before YEAR"), RunCal},
+    Command{"lunar", N_("lunar [DATE] | --tsv FROM TO"), N_("the lunar date and festivals of days"), kLunarHelp,
+            kLunarOptions, {},
+            N_("a date is not written in one of the forms above, does not exist or lies outside 1900-2200, or "
+               "FROM comes after TO"),
+            RunLunar},
+    Command{"terms", N_("terms [YEAR]"), N_("the 24 solar terms of a year, to the minute"), kTermsHelp,
+            kTermsOptions, {}, N_("YEAR lies outside 1900-2200"), RunTerms},
+    Command{"number", N_("number N"), N_("the 81-number fortune of a number"), kNumberHelp, {}, {},
+            N_("N is blank or not a whole number that fits in 64 bits"), RunNumber},
+    Command{"qq", N_("qq N"), N_("the 81-number fortune of a QQ number"), kQqHelp, {}, {},
+            N_("N is blank or not a whole number that fits in 64 bits"), RunQq},
+    Command{"phone", N_("phone NUMBER"), N_("the reading of a mobile number"), kPhoneHelp, {},
+            N_("dream.dll beside the program is missing or cannot be read"),
+            N_("NUMBER is not 11 digits beginning with 13 to 19"), RunPhone},
+    Command{"netname", N_("netname NAME"), N_("the personality reading of a net name"), kNetNameHelp, {}, {},
+            N_("NAME is blank, or holds a character that the reading cannot convert (an emoji, bytes that "
+               "are not UTF-8)"),
+            RunNetName},
+    Command{"pinyin", N_("pinyin [OPTION...] [TEXT...]"), N_("pinyin letters of Chinese text"), kPinyinHelp,
+            kPinyinOptions, N_("a line of standard input is not UTF-8 (its output line stays empty)"),
+            N_("a TEXT is not UTF-8, or N of --max is negative"), RunPinyin},
+    Command{"sign", N_("sign NAME [--section CODE]"), N_("the report of a zodiac sign"), kSignHelp, kSignOptions,
+            N_("BrelmFile.dll beside the program is missing or cannot be read"),
+            N_("NAME names no sign, or CODE is no section code"), RunSign},
+    Command{"dream", N_("dream WORD | --list [CATEGORY]"), N_("dreams and their readings from the dream book"),
             kDreamHelp, kDreamOptions,
-            "dream.dll beside the program is missing or cannot be read; or no dream matches WORD",
-            "WORD is empty or CATEGORY is not a category of the book", RunDream},
-    Command{"chart", "chart [AGE MONTH | --tsv]", "the traditional boy-or-girl chart", kChartHelp, kChartOptions,
-            {}, "AGE is outside 18-44 or MONTH outside 1-12", RunChart},
-    Command{"pair", "pair KIND FIRST SECOND", "the pairing of two signs, animals or blood types", kPairHelp, {},
-            "BrelmFile.dll beside the program is missing or cannot be read",
-            "KIND is not sign, animal or blood, or FIRST or SECOND is not one of its names", RunPair},
-    Command{"ics", "ics KIND [ARGUMENT...]", "lunar dates as an iCalendar file", kIcsHelp, kIcsOptions,
-            "FILE cannot be written (it is left as it was)",
-            "a YEAR outside the calendar's years, --from after --to, or a birth DATE without a lunar date",
+            N_("dream.dll beside the program is missing or cannot be read; or no dream matches WORD"),
+            N_("WORD is empty or CATEGORY is not a category of the book"), RunDream},
+    Command{"chart", N_("chart [AGE MONTH | --tsv]"), N_("the traditional boy-or-girl chart"), kChartHelp,
+            kChartOptions, {}, N_("AGE is outside 18-44 or MONTH outside 1-12"), RunChart},
+    Command{"pair", N_("pair KIND FIRST SECOND"), N_("the pairing of two signs, animals or blood types"), kPairHelp,
+            {}, N_("BrelmFile.dll beside the program is missing or cannot be read"),
+            N_("KIND is not sign, animal or blood, or FIRST or SECOND is not one of its names"), RunPair},
+    Command{"ics", N_("ics KIND [ARGUMENT...]"), N_("lunar dates as an iCalendar file"), kIcsHelp, kIcsOptions,
+            N_("FILE cannot be written (it is left as it was)"),
+            N_("a YEAR outside the calendar's years, --from after --to, or a birth DATE without a lunar date"),
             RunIcs},
 };
 

@@ -1,47 +1,34 @@
 #include "cli/ExitStatusHelp.h"
 
-#include <sstream>
+#include "cli/Translate.h"
+#include "cli/WrapText.h"
 
 namespace qorvane::cli {
 
 namespace {
 
-// "  N  " and `text` folded to lines of at most 79 columns, the later lines
-// indented under the first word.
-void AppendStatus(std::ostringstream& out, int status, const std::string& text) {
-  constexpr std::size_t kWidth = 79;
-  const std::string indent = "     ";
-  std::string line = "  " + std::to_string(status) + "  ";
-  bool lineHasWord = false;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
-    if (lineHasWord && line.size() + 1 + word.size() > kWidth) {
-      out << line << '\n';
-      line = indent;
-      lineHasWord = false;
-    }
-    if (lineHasWord) line += ' ';
-    line += word;
-    lineHasWord = true;
-  }
-  out << line << '\n';
+// "  N  " and the text folded to 79 columns, the later lines indented under
+// the text.
+std::string StatusLine(int status, const std::string& text) {
+  return WrapToColumns(text, "  " + std::to_string(status) + "  ", "     ", 79);
 }
 
 }  // namespace
 
 std::string ExitStatusHelp(const Command& command) {
-  std::string failure = "failure: ";
-  if (!command.failureCause.empty()) failure += std::string(command.failureCause) + "; or ";
-  failure += "the output cannot be written";
-  std::string usage = "usage error: an unknown option, a missing or extra argument, an invalid value";
-  if (!command.usageCause.empty()) usage += "; or " + std::string(command.usageCause);
-
-  std::ostringstream out;
-  out << "Exit status:\n";
-  AppendStatus(out, 0, "success");
-  AppendStatus(out, 1, failure);
-  AppendStatus(out, 2, usage);
-  return out.str();
+  const std::string failureCause(Translate(command.failureCause));
+  const std::string usageCause(Translate(command.usageCause));
+  const std::string failure =
+      !failureCause.empty()
+          ? Format(Translate("failure: %s; or the output cannot be written"), failureCause.c_str())
+          : std::string(Translate("failure: the output cannot be written"));
+  const std::string usage =
+      !usageCause.empty()
+          ? Format(Translate("usage error: an unknown option, a missing or extra argument, an invalid value; or %s"),
+                   usageCause.c_str())
+          : std::string(Translate("usage error: an unknown option, a missing or extra argument, an invalid value"));
+  return std::string(Translate("Exit status:")) + "\n" + StatusLine(0, Translate("success")) + StatusLine(1, failure) +
+         StatusLine(2, usage);
 }
 
 }  // namespace qorvane::cli

@@ -10,6 +10,7 @@
 #include "cli/ArgumentChecks.h"
 #include "cli/CalendarRange.h"
 #include "cli/Commands.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 
 namespace qorvane::cli {
@@ -102,7 +103,7 @@ void AppendTsvLine(std::string& line, year_month_day date) {
   line += '\n';
 }
 
-year_month_day InCalendar(const std::string& text, std::string_view what) {
+year_month_day InCalendar(const std::string& text, const char* what) {
   const year_month_day date = ParseDateArgument(text, what);
   ExpectInCalendarRange(date, text, what);
   return date;
@@ -113,9 +114,9 @@ year_month_day InCalendar(const std::string& text, std::string_view what) {
 int RunLunar(const Arguments& arguments, CliContext& context) {
   if (arguments.Has("tsv")) {
     ExpectPositionals(arguments, 2, 2, "FROM TO");
-    const sys_days from{InCalendar(arguments.Positionals()[0], "FROM date")};
-    const sys_days to{InCalendar(arguments.Positionals()[1], "TO date")};
-    if (from > to) throw UsageError("FROM date comes after TO date");
+    const sys_days from{InCalendar(arguments.Positionals()[0], N_("FROM date"))};
+    const sys_days to{InCalendar(arguments.Positionals()[1], N_("TO date"))};
+    if (from > to) throw UsageError(Translate("FROM date comes after TO date"));
     std::string line;
     for (sys_days d = from; d <= to; d += days{1}) {
       line.clear();
@@ -124,8 +125,10 @@ int RunLunar(const Arguments& arguments, CliContext& context) {
     }
     return 0;
   }
-  ExpectPositionals(arguments, 1, 1, "DATE");
-  PrintDay(context.out, InCalendar(arguments.Positionals()[0], "date"));
+  // No date: today, as `cal` shows today's month.
+  ExpectPositionals(arguments, 0, 1, "DATE");
+  const auto& positionals = arguments.Positionals();
+  PrintDay(context.out, positionals.empty() ? TodayInCalendar(context.today) : InCalendar(positionals[0], N_("date")));
   return 0;
 }
 

@@ -4,14 +4,17 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "netname/GbkToPinyin.h"
 #include "netname/PinyinIndex.h"
 #include "netname/PinyinSyllables.h"
+#include "netname/Utf8ToPinyin.h"
 #include "text/GbkCodec.h"
 
 namespace qorvane::cli {
@@ -24,26 +27,28 @@ constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 class Conversion {
  public:
   explicit Conversion(const Arguments& arguments) {
-    if (arguments.Has("whole")) flags_ |= PinyinWhole;
-    if (arguments.Has("mark-unmapped")) flags_ |= PinyinMarkUnmapped;
-    if (arguments.Has("all-bytes")) flags_ |= PinyinAllBytes;
+    if (arguments.Has("whole")) options_.flags |= PinyinWhole;
+    if (arguments.Has("mark-unmapped")) options_.flags |= PinyinMarkUnmapped;
+    if (arguments.Has("all-bytes")) options_.flags |= PinyinAllBytes;
+    // A filter marks every character it cannot convert, full-width
+    // punctuation too (the net-name reading drops that silently).
+    options_.markFullWidthPunctuation = true;
     if (const auto max = arguments.Value("max")) {
-      maxLength_ = ParseIntegerArgument(*max, std::numeric_limits<std::int32_t>::min() + 1, kNoLimit,
-                                        "--max value");
+      options_.maxLength = ParseIntegerArgument(*max, 0, kNoLimit, N_("--max value"));
     }
     inputIsGbk_ = arguments.Has("gbk");
   }
 
-  // Throws EncodingError for UTF-8 input that GBK cannot hold or that is not UTF-8.
-  std::string Convert(const std::string& input) const {
-    return GbkToPinyin(inputIsGbk_ ? input : toGbk_(input), flags_, maxLength_);
+  // GBK input always converts; UTF-8 input gives the offset of its first
+  // byte that is not UTF-8 instead.
+  std::variant<std::string, InvalidUtf8> Convert(std::string_view input) const {
+    if (inputIsGbk_) return GbkToPinyin(input, options_);
+    return Utf8ToPinyin(input, options_);
   }
 
  private:
-  std::int32_t flags_ = 0;
-  std::int32_t maxLength_ = kNoLimit;
+  PinyinOptions options_;
   bool inputIsGbk_ = false;
-  Utf8ToGbkConverter toGbk_;  // one converter for every line
 };
 
 // "B0A1<TAB>啊<TAB>a" for every code of the index that has a reading.
@@ -63,18 +68,23 @@ void PrintTable(std::ostream& out) {
 }
 
 // One result line per input line, so that the output lines up with the input;
-// a line that cannot be read gives an empty line and a message.
+// a line that is not UTF-8 gives an empty line and a message naming the line
+// and the byte, and the run goes on.
 int ConvertLines(std::istream& in, const CliContext& context, const Conversion& conversion) {
   int status = kExitSuccess;
   std::string line;
   for (long number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    try {
-      context.out << conversion.Convert(line) << '\n';
-    } catch (const EncodingError& error) {
+    const auto outcome = conversion.Convert(line);
+    if (const auto* result = std::get_if<std::string>(&outcome)) {
+      context.out << *result << '\n';
+    } else {
       context.out << '\n';
       context.out.flush();  // the message comes after its line
-      context.err << "qorvane-cli pinyin: line " << number << ": " << error.what() << '\n';
+      context.err << "qorvane-cli pinyin: "
+                  << Format(Translate("line %ld, byte %zu: not UTF-8 (GBK input needs --gbk)"), number,
+                            std::get<InvalidUtf8>(outcome).offset + 1)
+                  << '\n';
       status = kExitFailure;
     }
     // Nothing more to read at once (a person at a terminal, a slow writer at
@@ -89,20 +99,23 @@ int ConvertLines(std::istream& in, const CliContext& context, const Conversion& 
 
 int RunPinyin(const Arguments& arguments, CliContext& context) {
   if (arguments.Has("table")) {
-    ExpectPositionals(arguments, 0, 0, "no TEXT with --table");
+    ExpectPositionals(arguments, 0, 0, "--table");
     PrintTable(context.out);
     return kExitSuccess;
   }
   const Conversion conversion(arguments);
   if (arguments.Positionals().empty()) return ConvertLines(context.in, context, conversion);
 
-  for (const std::string& text : arguments.Positionals()) {
-    try {
-      context.out << conversion.Convert(text) << '\n';
-    } catch (const EncodingError& error) {
-      throw UsageError("TEXT cannot be converted: " + std::string(error.what()));
+  // Every TEXT is checked before anything is printed.
+  std::string results;
+  for (std::size_t i = 0; i < arguments.Positionals().size(); ++i) {
+    const auto outcome = conversion.Convert(arguments.Positionals()[i]);
+    if (const auto* bad = std::get_if<InvalidUtf8>(&outcome)) {
+      throw UsageError(Format(Translate("TEXT %zu, byte %zu: not UTF-8"), i + 1, bad->offset + 1));
     }
+    results += std::get<std::string>(outcome) + '\n';
   }
+  context.out << results;
   return kExitSuccess;
 }
 

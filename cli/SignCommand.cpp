@@ -1,15 +1,20 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
-#include "signs/SignNames.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
+#include "content/ExecutableDirectory.h"
+#include "signs/SignNames.h"
 #include "signs/SignReport.h"
+#include "signs/WrittenSignName.h"
+#include "text/SilentAbort.h"
 
 namespace qorvane::cli {
 
@@ -48,10 +53,12 @@ std::string SignList() {
 
 int RunSign(const Arguments& arguments, CliContext& context) {
   ExpectPositionals(arguments, 1, 1, "NAME");
-  const std::string& name = arguments.Positionals()[0];
-  if (std::ranges::find(kSignNames, name) == kSignNames.end()) {
-    throw UsageError("unknown sign '" + name + "': use one of " + SignList());
+  const std::string& given = arguments.Positionals()[0];
+  const std::optional<std::string_view> signName = ReadWrittenSignName(given);
+  if (!signName) {
+    throw UsageError(Format(Translate("unknown sign '%s': use one of %s"), given.c_str(), SignList().c_str()));
   }
+  const std::string name(*signName);
   const LineSink addLine = [&](std::string_view line) { PrintReportLine(context.out, line); };
   // Each section is read from BrelmFile.dll beside the program just before its
   // lines; when a read fails (ContentFileUnreadable, which names the file),
@@ -66,7 +73,7 @@ int RunSign(const Arguments& arguments, CliContext& context) {
   }
   const auto code = std::ranges::find(kSectionCodes, *section, &SectionChoice::text);
   if (code == std::end(kSectionCodes)) {
-    throw UsageError("invalid section code '" + *section + "': use 0, 1, 2, 3, 4 or 6");
+    throw UsageError(Format(Translate("invalid section code '%s': use 0, 1, 2, 3, 4 or 6"), section->c_str()));
   }
   WriteSectionReport(name, code->code, sections, addLine);
   return 0;

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -11,6 +10,7 @@
 
 #include "cli/Cli.h"
 #include "cli/ExitStatus.h"
+#include "cli/Translate.h"
 
 namespace {
 
@@ -45,14 +45,13 @@ int main(int argc, char* argv[]) {
   // standard error are written after a flush of standard output.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  // Display widths of CJK text come from the C library's character tables;
-  // all text is UTF-8, whatever the user's locale.
-  std::setlocale(LC_CTYPE, "C.UTF-8");
+  // Messages in the user's language; character classes always UTF-8.
+  qorvane::cli::SetUpMessages();
   qorvane::cli::CliContext context{std::cin, std::cout, std::cerr, OutputTakesColour(), LocalToday()};
   int status = qorvane::cli::RunCli(std::span<char*>(argv, static_cast<std::size_t>(argc)), context);
   std::cout.flush();
   if (!std::cout && status == qorvane::cli::kExitSuccess) {
-    std::cerr << "qorvane-cli: cannot write the output\n";
+    std::cerr << "qorvane-cli: " << qorvane::cli::Translate("cannot write the output") << '\n';
     status = qorvane::cli::kExitFailure;
   }
   return status;

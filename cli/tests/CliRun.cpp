@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -70,6 +72,7 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRunOptions& opti
 
   Terminal terminal;
   if (options.outputToTerminal) terminal = OpenTerminal();
+  const std::string outputFile = options.outputFile.empty() ? out.string() : options.outputFile;
 
   posix_spawn_file_actions_t actions;
   Check(posix_spawn_file_actions_init(&actions), "file actions");
@@ -77,7 +80,7 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRunOptions& opti
   if (options.outputToTerminal) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, terminal.slaveName.c_str(), O_WRONLY | O_NOCTTY, 0);
   } else {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
@@ -87,12 +90,19 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRunOptions& opti
   for (std::string& arg : argStrings) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  // The test's environment without any NO_COLOR, plus what the test adds.
+  // The test's environment without any NO_COLOR or locale, plus what the
+  // test adds, and an English UTF-8 locale unless the test gives one.
   std::vector<std::string> envStrings;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "NO_COLOR=", 9) != 0) envStrings.emplace_back(*entry);
+    const std::string_view variable(*entry);
+    const bool locale = variable.starts_with("LANG=") || variable.starts_with("LANGUAGE=") ||
+                        variable.starts_with("LC_");
+    if (!locale && !variable.starts_with("NO_COLOR=")) envStrings.emplace_back(*entry);
   }
   envStrings.insert(envStrings.end(), options.environment.begin(), options.environment.end());
+  const bool givesLang = std::any_of(options.environment.begin(), options.environment.end(),
+                                     [](const std::string& entry) { return entry.starts_with("LANG="); });
+  if (!givesLang) envStrings.emplace_back("LANG=C.UTF-8");
   std::vector<char*> envp;
   for (std::string& entry : envStrings) envp.push_back(entry.data());
   envp.push_back(nullptr);

@@ -14,7 +14,12 @@ struct CliResult {
 struct CliRunOptions {
   std::string input;                      // fed to standard input
   std::string executable = QORVANE_CLI;   // the built qorvane-cli by default
-  std::vector<std::string> environment;   // "NAME=value" added to the test's own
+  // "NAME=value" added to the test's own environment, from which the locale
+  // variables (LANG, LANGUAGE, LC_*) are taken out: without a LANG here the
+  // program runs under LANG=C.UTF-8, in English.
+  std::vector<std::string> environment;
+  // Standard output goes to this file instead ("/dev/full": a failed write).
+  std::string outputFile;
   // Standard output on a pseudo-terminal, read once the program has ended:
   // for outputs of a few kilobytes only, which the terminal holds meanwhile.
   bool outputToTerminal = false;

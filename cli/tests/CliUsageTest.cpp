@@ -62,7 +62,6 @@ TEST(CliArguments, NegativeNumbersAreValues) {
       {{"number", "-5"}, {"number", "--", "-5"}},
       {{"qq", "-81"}, {"qq", "--", "-81"}},
       {{"number", "-0"}, {"number", "--", "-0"}},
-      {{"pinyin", "--whole", "--max", "-1", "中国"}, {"pinyin", "--whole", "--max=-1", "中国"}},
       {{"pinyin", "-5", "--whole", "中国"}, {"pinyin", "--whole", "--", "-5", "中国"}},
   };
   for (const auto& c : cases) {
@@ -74,12 +73,41 @@ TEST(CliArguments, NegativeNumbersAreValues) {
   }
   EXPECT_THAT(RunCli({"number", "-5"}).out, StartsWith("输入号码是：-5\n"));
   EXPECT_EQ(RunCli({"pinyin", "-5", "中国"}).out, "5\nZG\n");
+  // A negative value where none may be is refused as that value.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"pinyin", "--max", "-1", "中国"},
+                                               {"pinyin", "--max=-1", "中国"}}) {
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.status, 2) << args[2];
+    EXPECT_THAT(result.err, HasSubstr("invalid --max value '-1': use 0-2147483647")) << args[2];
+  }
 }
 
 TEST(CliHelp, VersionIsTheProjectsVersion) {
   const CliResult result = RunCli({"--version"});
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(result.out, ::testing::MatchesRegex("qorvane-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// "qorvane-cli COMMAND help" and "qorvane-cli help COMMAND", which the
+// manual page offers, print what "qorvane-cli COMMAND --help" prints; after
+// "--" the word help is an argument like any other.
+TEST(CliHelp, TheWordHelpAsksForACommandsHelp) {
+  for (const char* command : kCommands) {
+    const CliResult expected = RunCli({command, "--help"});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{command, "help"}, {"help", command}, {command, "-h"}}) {
+      const CliResult result = RunCli(args);
+      EXPECT_EQ(result.status, 0) << args[0] << " " << args[1];
+      EXPECT_EQ(result.out, expected.out) << args[0] << " " << args[1];
+      EXPECT_EQ(result.err, "") << args[0] << " " << args[1];
+    }
+  }
+  EXPECT_EQ(RunCli({"help"}).out, RunCli({"--help"}).out);
+  EXPECT_EQ(RunCli({"pinyin", "--", "help"}).out, "HELP\n");
+  EXPECT_THAT(Lines(RunCli({"netname", "--", "help"}).out), ::testing::ElementsAre("你的网名：help", ::testing::_));
+  const CliResult unknown = RunCli({"help", "calendar"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("unknown command 'calendar'"));
 }
 
 TEST(CliHelp, HelpWinsOverArgumentsThatWouldBeWrong) {
@@ -106,12 +134,18 @@ TEST(CliUsageErrors, EndWithStatusTwoAndSayWhy) {
       {{"cal", "2201"}, "invalid year '2201': use 1900-2200"},
       {{"terms", "1899"}, "invalid year '1899': use 1900-2200"},
       {{"terms", "2026", "2027"}, "too many arguments: '2027'"},
+      {{"cal", "12", "2026"}, "the year comes first: qorvane-cli cal 2026 12"},
+      {{"cal", "2", "2008"}, "the year comes first: qorvane-cli cal 2008 2"},
       {{"cal", "MMVIII"}, "invalid year 'MMVIII': not a whole number"},
       {{"cal", "2008", "2", "1"}, "too many arguments: '1'"},
       {{"cal", "--no-color=yes"}, "option '--no-color' takes no value"},
-      {{"lunar"}, "missing argument: expected DATE"},
-      {{"lunar", "2009-02-30"}, "invalid date '2009-02-30': expected YYYY-MM-DD"},
-      {{"lunar", "2009-6-1"}, "invalid date '2009-6-1'"},
+      {{"lunar", "2009-02-30"}, "date '2009-02-30' does not exist: February 2009 has 28 days"},
+      {{"lunar", "2009-13-01"}, "date '2009-13-01' does not exist: there is no month 13"},
+      {{"lunar", "2009-06-00"}, "date '2009-06-00' does not exist: there is no day 0"},
+      {{"lunar", "2009-6"}, "invalid date '2009-6': write it as 2026-02-17, 2026/2/17, 20260217 or 2026年2月17日"},
+      {{"lunar", "6/1/2009"}, "invalid date '6/1/2009'"},
+      {{"lunar", "--tsv", "2009-02-29", "2009-03-01"}, "FROM date '2009-02-29' does not exist"},
+      {{"lunar", "--tsv", "2009-02-28", "20090230"}, "TO date '20090230' does not exist"},
       {{"lunar", "2009-06-01", "2009-06-02"}, "too many arguments"},
       {{"lunar", "--tsv", "2009-06-01"}, "missing argument: expected FROM TO"},
       {{"lunar", "--tsv", "2009-06-02", "2009-06-01"}, "FROM date comes after TO date"},
@@ -126,9 +160,10 @@ TEST(CliUsageErrors, EndWithStatusTwoAndSayWhy) {
       {{"pinyin", "--max"}, "option '--max' needs a value"},
       {{"pinyin", "--max", "ten", "中国"}, "invalid --max value 'ten'"},
       {{"pinyin", "--table", "中国"}, "too many arguments"},
-      {{"pinyin", "😀"}, "TEXT cannot be converted"},
+      {{"pinyin", "中国", "\xff"}, "TEXT 2, byte 1: not UTF-8"},
       {{"sign"}, "missing argument: expected NAME"},
-      {{"sign", "白羊"}, "unknown sign '白羊': use one of 白羊座 金牛座"},
+      {{"sign", "蛇夫座"}, "unknown sign '蛇夫座': use one of 白羊座 金牛座"},
+      {{"sign", "白羊宫"}, "unknown sign '白羊宫'"},
       {{"sign", "白羊座", "--section"}, "option '--section' needs a value"},
       {{"sign", "白羊座", "--section", "5"}, "invalid section code '5': use 0, 1, 2, 3, 4 or 6"},
       {{"sign", "白羊座", "--section", "7"}, "invalid section code '7'"},

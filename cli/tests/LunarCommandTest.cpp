@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,33 @@ TEST(LunarCommand, TheZodiacAnimalFollowsTheLunarYearPastTheOldTables) {
   EXPECT_THAT(Lines(RunCli({"lunar", "2051-01-01"}).out),
               ElementsAre("公历：2051-01-01 星期日", "农历：冬月十九", "农历代码：1119", "公历节日：元旦节",
                           "生肖：午马", "星座：摩羯座"));
+}
+
+// Every way of writing a date reads the same day, in a single day as in the
+// two ends of --tsv.
+TEST(LunarCommand, TakesTheDateAsPeopleWriteIt) {
+  const std::string expected = RunCli({"lunar", "2026-02-17"}).out;
+  ASSERT_THAT(expected, ::testing::StartsWith("公历：2026-02-17 星期二\n农历：正月初一\n"));
+  for (const char* written : {"2026-2-17", "2026/2/17", "2026.2.17", "20260217", "2026年2月17日", "２０２６年２月１７日",
+                              " 2026/02/17 "}) {
+    const CliResult result = RunCli({"lunar", written});
+    EXPECT_EQ(result.status, 0) << written << result.err;
+    EXPECT_EQ(result.out, expected) << written;
+  }
+  EXPECT_EQ(RunCli({"lunar", "--tsv", "2026/2/16", "2026年2月17日"}).out,
+            RunCli({"lunar", "--tsv", "2026-02-16", "2026-02-17"}).out);
+}
+
+// Without a date it reads today, as cal shows today's month.
+TEST(LunarCommand, WithoutADateReadsToday) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char today[16];
+  std::strftime(today, sizeof today, "%Y-%m-%d", &local);
+  const CliResult result = RunCli({"lunar"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, RunCli({"lunar", today}).out);
 }
 
 TEST(LunarCommand, TsvRunsToTheLastDayOfTheCalendar) {

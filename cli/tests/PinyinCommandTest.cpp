@@ -7,6 +7,7 @@
 
 #include "cli/tests/CliRun.h"
 #include "cli/tests/CliSession.h"
+#include "text/GbkCodec.h"
 
 namespace qorvane::cli::testing {
 namespace {
@@ -39,7 +40,15 @@ TEST(PinyinCommand, ConvertsEachTextUnderItsFlags) {
       {{"--whole", "女绿"}, "NVLV"},
       {{"--whole", "--max", "3", "中国人"}, "ZHO"},
       {{"--whole", "--max=0", "中国人"}, ""},
-      {{"--whole", "--max", "-1", "中国人"}, ""},
+      // What GBK cannot hold has no reading: kept, or marked.
+      {{"中😀国"}, "Z😀G"},
+      {{"--whole", "안녕中"}, "안녕ZHONG"},
+      {{"--mark-unmapped", "中😀国"}, "Z?G"},
+      {{"--whole", "--max", "8", "中😀国"}, "ZHONG"},  // the emoji does not fit whole
+      // Full-width punctuation is marked too, kept as ASCII with --all-bytes.
+      {{"--mark-unmapped", "你好，世界！"}, "NH?SJ?"},
+      {{"你好，世界！"}, "NHSJ"},
+      {{"--all-bytes", "--mark-unmapped", "你好，世界！"}, "NH,SJ!"},
   };
   for (const ConversionCase& c : cases) {
     const CliResult result = RunCli([&] {
@@ -70,16 +79,38 @@ TEST(PinyinCommand, ReadsGbkBytesWithGbk) {
   EXPECT_EQ(RunCli({"pinyin", "--gbk", "--whole"}, options).out, "ZHONGGUO\nNVLV\n");
 }
 
-// A line that cannot be converted keeps its place as an empty line, the
-// others are converted, and the run ends with status 1.
-TEST(PinyinCommand, ReportsAnUnreadableLineAndGoesOn) {
+// A line that is not UTF-8 keeps its place as an empty line, the message
+// names its line and byte, the others are converted, and the run ends with
+// status 1. A character without a reading is no error.
+TEST(PinyinCommand, ReportsALineThatIsNotUtf8AndGoesOn) {
   CliRunOptions options;
-  options.input = "中国\n\xff\xfe\n女\n😀\n";
+  options.input = "中国\n\xff\xfe\n女\n😀佛\n中\xE5\n";
   const CliResult result = RunCli({"pinyin"}, options);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "ZG\n\nN\n\n");
-  EXPECT_THAT(result.err, HasSubstr("qorvane-cli pinyin: line 2: "));
-  EXPECT_THAT(result.err, HasSubstr("qorvane-cli pinyin: line 4: "));
+  EXPECT_EQ(result.out, "ZG\n\nN\n😀\n\n");
+  EXPECT_EQ(result.err,
+            "qorvane-cli pinyin: line 2, byte 1: not UTF-8 (GBK input needs --gbk)\n"
+            "qorvane-cli pinyin: line 5, byte 4: not UTF-8 (GBK input needs --gbk)\n");
+}
+
+// The same text as UTF-8 and as GBK gives the same letters.
+TEST(PinyinCommand, UnicodeAndGbkInputAgree) {
+  const std::string text = "长城ＡＢ①Θ，佛 x-1\n女绿、鑫\n";
+  CliRunOptions utf8;
+  utf8.input = text;
+  CliRunOptions gbk;
+  gbk.input = Utf8ToGbk(text);
+  for (const std::vector<std::string>& flags :
+       {std::vector<std::string>{}, {"--whole"}, {"--mark-unmapped"}, {"--all-bytes", "--whole", "--mark-unmapped"}}) {
+    std::vector<std::string> args{"pinyin"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    const CliResult fromUtf8 = RunCli(args, utf8);
+    args.push_back("--gbk");
+    const CliResult fromGbk = RunCli(args, gbk);
+    EXPECT_EQ(fromUtf8.status, 0);
+    EXPECT_EQ(fromUtf8.out, fromGbk.out) << args.size();
+  }
+  EXPECT_EQ(RunCli({"pinyin", "--mark-unmapped"}, utf8).out, "ZCAB1TH??X1\nNL?X\n");
 }
 
 // Input far larger than any read buffer: every line keeps its place and its
@@ -104,7 +135,7 @@ TEST(PinyinCommand, LongInputKeepsEveryLineInItsPlace) {
   const CliResult result = RunCli({"pinyin", "--whole"}, options);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, expected);
-  EXPECT_EQ(result.err, "qorvane-cli pinyin: line 20000: the text is not valid UTF-8\n");
+  EXPECT_EQ(result.err, "qorvane-cli pinyin: line 20000, byte 1: not UTF-8 (GBK input needs --gbk)\n");
 }
 
 // A line typed at a terminal, or written by a slow program into a pipe, is

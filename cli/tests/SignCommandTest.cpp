@@ -66,5 +66,19 @@ TEST_F(SignCommand, PrintsOneSectionUnderTheShortHeader) {
   }
 }
 
+// A sign written by its short, older or English name gets the same report
+// as by its own name.
+TEST_F(SignCommand, TakesTheSignByEachOfItsNames) {
+  const CliResult expected = Run({"sign", "白羊座"});
+  ASSERT_EQ(expected.status, 0);
+  for (const char* name : {"白羊", "牡羊座", "牡羊", "Aries", "ARIES", "aries", " 白羊 "}) {
+    const CliResult result = Run({"sign", name});
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(result.out, expected.out) << name;
+  }
+  EXPECT_EQ(Lines(Run({"sign", "Sagittarius", "--section", "0"}).out).front(), "您的星座为射手座...");
+  EXPECT_EQ(Lines(Run({"sign", "人马座", "--section", "0"}).out).front(), "您的星座为射手座...");
+}
+
 }  // namespace
 }  // namespace qorvane::cli::testing

@@ -37,6 +37,10 @@ ContentsHoldEveryFile() {
     "./usr/share/metainfo/$app_id.metainfo.xml"
     ./usr/share/man/man1/qorvane.1.gz
     ./usr/share/man/man1/qorvane-cli.1.gz
+    ./usr/share/man/zh_CN/man1/qorvane.1.gz
+    ./usr/share/man/zh_CN/man1/qorvane-cli.1.gz
+    ./usr/share/locale/zh_CN/LC_MESSAGES/qorvane-cli.mo
+    ./usr/share/locale/zh/LC_MESSAGES/qorvane-cli.mo
     ./usr/share/bash-completion/completions/qorvane-cli
     ./usr/share/doc/qorvane/copyright
     ./usr/share/doc/qorvane/changelog.gz
@@ -117,6 +121,25 @@ UnpackedCliFindsItsContentFiles() {
     fail "unexpected first line of the sign report"
   [[ $("$root/usr/bin/qorvane-cli" lunar 2008-02-07 | sed -n 2p) == "农历：正月初一" ]] ||
     fail "unexpected lunar date of 2008-02-07"
+}
+
+# The unpacked qorvane-cli finds its catalogue in the package's share/locale
+# from its real path, however it is started: Chinese messages under a Chinese
+# locale, English ones otherwise, the readings the same in both.
+UnpackedCliSpeaksTheLocalesLanguage() {
+  local program
+  for program in "$root/usr/bin/qorvane-cli" "$root/usr/lib/qorvane/qorvane-cli"; do
+    [[ $(cd / && LANG=zh_CN.UTF-8 "$program" --help | head -1) == "用法：qorvane-cli COMMAND [ARGUMENT...]" ]] ||
+      fail "$program does not speak Chinese under zh_CN.UTF-8: $(LANG=zh_CN.UTF-8 "$program" --help | head -1)"
+    [[ $(cd / && LANG=C.UTF-8 "$program" --help | head -1) == "Usage: qorvane-cli COMMAND [ARGUMENT...]" ]] ||
+      fail "$program does not speak English under C.UTF-8"
+    [[ $(cd / && LANG=zh_CN.UTF-8 "$program" lunar 2026/2/30 2>&1) == *"日期“2026/2/30”不存在"* ]] ||
+      fail "$program gives no Chinese usage error under zh_CN.UTF-8"
+  done
+  local chinese english
+  chinese=$(LANG=zh_CN.UTF-8 "$root/usr/bin/qorvane-cli" lunar 2026年2月17日) || fail "lunar failed under zh_CN.UTF-8"
+  english=$(LANG=C.UTF-8 "$root/usr/bin/qorvane-cli" lunar 2026年2月17日) || fail "lunar failed under C.UTF-8"
+  [ "$chinese" = "$english" ] || fail "the lunar reading differs between the locales"
 }
 
 # lintian finds no error and no warning beyond those the package overrides,

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Generates netname/PinyinIndex.cpp: the syllable number of every GBK code.
+"""Generates netname/PinyinIndex.cpp, the syllable number of every GBK code,
+and netname/PinyinUnicodeIndex.cpp, the GBK code of every character that GBK
+holds, keyed by its Unicode code point.
 
 The readings come from Unicode's Unihan database (Unihan_Readings.txt, as the
 Debian package unicode-data installs it). For each GBK ideograph the index
@@ -23,6 +25,16 @@ Run from the top of the source tree:
 
     python3 tools/pinyin_index/generate_pinyin_index.py
 
+The second file is a view of the first by Unicode: the converter reads UTF-8
+through it into the same syllables and rules, so that a character converts
+alike whether it came as UTF-8 or as GBK. For every double-byte GBK code that
+decodes to one character it holds, under the character's code point, the
+syllable number that the code has in the index, or the code itself where the
+converter reads the code by its rules (number forms, full-width forms, Greek
+letters) or the code has no reading; in pages of 256 code points, the pages
+without a character sharing one empty page, and the pages of the unified
+ideographs U+4E00..U+9FFF following each other.
+
 It prints how many entries each region got and which characters needed a
 fallback reading, and fails when a character that must have an entry has none.
 """
@@ -43,6 +55,7 @@ FIRST_TRAIL = 0x40
 DEFAULT_UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 SYLLABLES_SOURCE = "netname/PinyinSyllables.cpp"
 OUTPUT = "netname/PinyinIndex.cpp"
+UNICODE_OUTPUT = "netname/PinyinUnicodeIndex.cpp"
 COMMAND = "python3 tools/pinyin_index/generate_pinyin_index.py"
 
 # Syllables of the table that no character may refer to.
@@ -212,6 +225,91 @@ def render(index, unihan_name):
     return "\n".join(out)
 
 
+# The rows that the converter reads by its own rules, not through the index.
+RULE_ROWS = {0xA2, 0xA3, 0xA6}
+# The lowest GBK double-byte code; every syllable number lies below it.
+FIRST_CODE = (FIRST_LEAD << 8) | FIRST_TRAIL
+
+
+def build_unicode_view(index):
+    """Code point -> entry for every double-byte code that decodes to one
+    character: the character's syllable number where its code reads one from
+    the index, else its GBK code (a code of the number forms, full-width forms
+    or Greek letters, or one without a reading), which the converter then
+    reads by its rules. A character with two codes, or whose code is not the
+    one that encoding it gives, would make the two inputs disagree: the
+    generator stops."""
+    view = {}
+    for lead in range(FIRST_LEAD, FIRST_LEAD + ROWS):
+        for trail in range(FIRST_TRAIL, FIRST_TRAIL + COLUMNS):
+            char = decode(lead, trail)
+            if char is None:
+                continue
+            code = (lead << 8) | trail
+            point = ord(char)
+            if point > 0xFFFF:
+                sys.exit(f"{code:04X} decodes beyond the Basic Multilingual Plane")
+            if point in view:
+                sys.exit(f"U+{point:04X} has two GBK codes")
+            if char.encode("gbk") != bytes([lead, trail]):
+                sys.exit(f"U+{point:04X} encodes to {char.encode('gbk').hex()}, not {code:04X}")
+            syllable = index[(lead - FIRST_LEAD) * COLUMNS + (trail - FIRST_TRAIL)]
+            view[point] = syllable if syllable and lead not in RULE_ROWS else code
+    return view
+
+
+# The unified ideographs U+4E00..U+9FFF, where Chinese text lies: their pages
+# must follow each other in the table, so that the converter reaches them
+# without the page table.
+UNIFIED_PAGES = range(0x4E, 0xA0)
+
+
+def render_unicode(view):
+    pages = sorted({point >> 8 for point in view})
+    page_of = [0] * 256
+    for number, page in enumerate(pages, start=1):
+        page_of[page] = number
+    unified = [page_of[page] for page in UNIFIED_PAGES]
+    if unified != list(range(unified[0], unified[0] + len(unified))):
+        sys.exit("the pages of U+4E00..U+9FFF do not follow each other")
+    out = [
+        "// Generated file: do not edit. Regenerate from the top of the source tree with",
+        f"//   {COMMAND}",
+        "// which writes netname/PinyinIndex.cpp and this file, its view by code point,",
+        "// together.",
+        "//",
+        "// PinyinUnicodePageOf gives the page of a code point's high byte (0: the page",
+        "// without a character); PinyinUnicodeEntries holds the pages one after the",
+        "// other, 256 entries each: 0 where GBK has no character, a syllable number",
+        "// (decimal) where the character's GBK code reads one from PinyinIndex, else",
+        "// the GBK code (hexadecimal). The codes are those of Python's 'gbk' codec,",
+        "// which agrees with glibc's iconv \"GBK\" on every double-byte code.",
+        '#include "netname/PinyinUnicodeIndex.h"',
+        "",
+        "namespace qorvane {",
+        "",
+        "constexpr std::array<std::uint8_t, 256> PinyinUnicodePageOf = {",
+    ]
+    for start in range(0, 256, 16):
+        out.append("    " + " ".join(f"{v}," for v in page_of[start:start + 16]))
+    out += [
+        "};",
+        "",
+        "constexpr std::array<std::uint16_t, kPinyinUnicodePageCount * 256> PinyinUnicodeEntries = {",
+        "    // page 0: no character",
+    ]
+    for start in range(0, 256, 16):
+        out.append("    " + "0, " * 15 + "0,")
+    for page in pages:
+        out.append(f"    // page {page_of[page]}: U+{page:02X}00..U+{page:02X}FF")
+        values = [view.get((page << 8) | low, 0) for low in range(256)]
+        for start in range(0, 256, 16):
+            out.append("    " + " ".join(f"0x{v:04X}," if v >= FIRST_CODE else f"{v},"
+                                         for v in values[start:start + 16]))
+    out += ["};", "", "}  // namespace qorvane", ""]
+    return "\n".join(out), len(pages) + 1, unified[0]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--unihan", default=DEFAULT_UNIHAN, help="Unihan_Readings.txt.bz2")
@@ -238,6 +336,19 @@ def main():
 
     (top / OUTPUT).write_text(render(index, pathlib.Path(args.unihan).name), encoding="utf-8")
     print(f"wrote {top / OUTPUT}")
+
+    view = build_unicode_view(index)
+    text, page_count, unified_page = render_unicode(view)
+    print(f"Unicode view: {len(view)} characters in {page_count - 1} pages")
+    header_path = (top / UNICODE_OUTPUT).with_suffix(".h")
+    header = header_path.read_text(encoding="utf-8")
+    for name, value in (("kPinyinUnicodePageCount", page_count),
+                        ("kPinyinUnicodeUnifiedPage", unified_page)):
+        declared = re.search(name + r" = (\d+);", header)
+        if not declared or int(declared.group(1)) != value:
+            sys.exit(f"set {name} = {value}; in {header_path}")
+    (top / UNICODE_OUTPUT).write_text(text, encoding="utf-8")
+    print(f"wrote {top / UNICODE_OUTPUT}")
 
 
 if __name__ == "__main__":
