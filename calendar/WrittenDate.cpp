@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "text/FullWidthAscii.h"
-#include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
@@ -57,11 +56,11 @@ bool ReadNumbers(std::string_view text, int& y, int& m, int& d) {
 }  // namespace
 
 std::variant<year_month_day, WrittenDateError> ReadWrittenDate(std::string_view text) {
-  const std::string folded = FoldFullWidthAscii(text);
+  const std::string folded = TypedAscii(text);
   int y = 0;
   int m = 0;
   int d = 0;
-  if (!ReadNumbers(TrimView(folded), y, m, d)) return WrittenDateError{WrittenDateProblem::NotADate};
+  if (!ReadNumbers(folded, y, m, d)) return WrittenDateError{WrittenDateProblem::NotADate};
   const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
   if (!date.ok()) return WrittenDateError{WrittenDateProblem::NoSuchDay, y, m, d};
   return date;

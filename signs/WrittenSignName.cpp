@@ -5,8 +5,7 @@
 #include "signs/SignNameAliases.h"
 #include "signs/SignNames.h"
 #include "text/Ascii.h"
-#include "text/FullWidthAscii.h"
-#include "text/Trim.h"
+#include "text/TypedText.h"
 
 namespace qorvane {
 
@@ -23,8 +22,7 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string_view> ReadWrittenSignName(std::string_view text) {
-  const std::string folded = FoldFullWidthAscii(text);
-  const std::string_view name = TrimView(folded);
+  const std::string name = TypedAscii(text);
   if (name.empty()) return std::nullopt;
   for (std::size_t i = 0; i < kSignNames.size(); ++i) {
     const SignNameAliases& aliases = kSignNameAliases[i];

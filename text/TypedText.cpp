@@ -111,4 +111,8 @@ std::string TypedName(std::string_view typed) {
   return FoldFullWidth(TrimTypedBlanks(typed), [](char c) { return IsAsciiDigit(c) || IsAsciiLetter(c); });
 }
 
+std::string TypedAscii(std::string_view typed) {
+  return FoldFullWidth(TrimTypedBlanks(typed), [](char) { return true; });
+}
+
 }  // namespace qorvane

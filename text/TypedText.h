@@ -34,4 +34,9 @@ std::string TypedNumber(std::string_view typed);
 // digits made ASCII, each in its own case.
 std::string TypedName(std::string_view typed);
 
+// A typed date or name of a sign as the command line reads it: the blanks
+// around it removed and every full-width form of ASCII (U+FF01..U+FF5E:
+// digits, letters, signs) made ASCII.
+std::string TypedAscii(std::string_view typed);
+
 }  // namespace qorvane

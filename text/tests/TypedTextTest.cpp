@@ -55,6 +55,23 @@ TEST(TypedName, ReadsFullWidthLettersAndDigitsAsAscii) {
   for (const Case& c : cases) EXPECT_EQ(TypedName(c.typed), c.read) << c.typed;
 }
 
+TEST(TypedAscii, FoldsEveryFullWidthFormOfAsciiAndTrims) {
+  const struct {
+    std::string text;
+    std::string folded;
+  } cases[] = {
+      {"２０２６－０２－１７", "2026-02-17"},
+      {"Ｓａｇｉｔｔａｒｉｕｓ", "Sagittarius"},
+      {"！＿｀～", "!_`~"},  // the ends of both runs: U+FF01, U+FF3F, U+FF40, U+FF5E
+      {"\u3000射手\u3000", "射手"},
+      {"２０２６年２月１７日", "2026年2月17日"},
+      {"｟￥，。、", "｟￥,。、"},  // U+FF5F and beyond, and CJK punctuation, stay
+      {"ab\xEF\xBC", "ab\xEF\xBC"},  // a full-width form cut short stays as it is
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedAscii(c.text), c.folded) << c.text;
+}
+
 TEST(TrimTypedBlanks, RemovesOnlyAtTheEnds) {
   EXPECT_EQ(TrimTypedBlanks("\u2028a\u3000b\u2029"), "a\u3000b");
   EXPECT_EQ(TrimTypedBlanks("\u00A0\u1680\u2000\u200A\u205F\u0085x"), "x");
