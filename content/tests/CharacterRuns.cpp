@@ -7,12 +7,17 @@
 
 namespace qorvane::testing {
 
-std::set<std::string> CharacterRuns(std::string_view utf8, std::size_t length) {
+std::vector<std::string> Characters(std::string_view utf8) {
   std::vector<std::string> characters;
   for (unsigned char byte : utf8) {
     if ((byte & 0xC0) != 0x80 || characters.empty()) characters.emplace_back();
     characters.back() += static_cast<char>(byte);
   }
+  return characters;
+}
+
+std::set<std::string> CharacterRuns(std::string_view utf8, std::size_t length) {
+  const std::vector<std::string> characters = Characters(utf8);
   std::set<std::string> runs;
   for (std::size_t i = 0; i + length <= characters.size(); ++i) {
     std::string run;

@@ -3,8 +3,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorvane::testing {
+
+// The characters of a UTF-8 text, each as its bytes.
+std::vector<std::string> Characters(std::string_view utf8);
 
 // Every run of `length` consecutive characters of a UTF-8 text: two texts
 // that share a run say the same words, whatever surrounds them.

@@ -14,36 +14,13 @@
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
+#include "platform/DialogWidgets.h"
 #include "platform/Fonts.h"
 #include "platform/ShowInfo.h"
 #include "numbers/ui/NumberEditValidator.h"
 #include "text/TypedText.h"
 
 namespace qorvane {
-
-namespace {
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
-
-QLabel* MakeValueLabel(const char* name, QWidget* parent) {
-  QLabel* label = MakeLabel(QString(), name, parent);
-  // Texts from the table or the database are shown as they are, never as markup.
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QLatin1String(name));
-  return button;
-}
-
-}  // namespace
 
 NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
     : QDialog(parent,
@@ -52,7 +29,7 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   setWindowTitle(look.caption);
   setFont(SongFont(12));
 
-  RzLabel1 = MakeLabel(look.numberPrompt, "RzLabel1", this);
+  RzLabel1 = NamedLabel(look.numberPrompt, "RzLabel1", this);
   edtmun = new QLineEdit(this);
   edtmun->setObjectName(QStringLiteral("edtmun"));
   // The validator holds the length limit, so that the blanks around a pasted
@@ -63,22 +40,22 @@ NumberDialog::NumberDialog(const NumberDialogLook& look, QWidget* parent)
   // commit text past it.
   edtmun->setAttribute(Qt::WA_InputMethodEnabled, false);
   edtmun->installEventFilter(this);
-  RzBitBtn1 = MakeButton(QStringLiteral("测算"), "RzBitBtn1", this);
-  RzBitBtn2 = MakeButton(QStringLiteral("关闭"), "RzBitBtn2", this);
+  RzBitBtn1 = NamedButton(QStringLiteral("测算"), "RzBitBtn1", this);
+  RzBitBtn2 = NamedButton(QStringLiteral("关闭"), "RzBitBtn2", this);
 
   RzGroupBox1 = new QGroupBox(QStringLiteral("测算结果"), this);
   RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-  RzLabel5 = MakeLabel(look.numberCaption, "RzLabel5", RzGroupBox1);
-  RzLabel11 = MakeValueLabel("RzLabel11", RzGroupBox1);
-  RzLabel4 = MakeLabel(QString::fromUtf8(kStatusCaption), "RzLabel4", RzGroupBox1);
-  RzLabel10 = MakeValueLabel("RzLabel10", RzGroupBox1);
-  RzLabel6 = MakeLabel(QString::fromUtf8(kVerdictCaption), "RzLabel6", RzGroupBox1);
-  RzLabel9 = MakeValueLabel("RzLabel9", RzGroupBox1);
+  RzLabel5 = NamedLabel(look.numberCaption, "RzLabel5", RzGroupBox1);
+  RzLabel11 = ValueLabel("RzLabel11", RzGroupBox1);
+  RzLabel4 = NamedLabel(QString::fromUtf8(kStatusCaption), "RzLabel4", RzGroupBox1);
+  RzLabel10 = ValueLabel("RzLabel10", RzGroupBox1);
+  RzLabel6 = NamedLabel(QString::fromUtf8(kVerdictCaption), "RzLabel6", RzGroupBox1);
+  RzLabel9 = ValueLabel("RzLabel9", RzGroupBox1);
   QPalette red = RzLabel9->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   RzLabel9->setPalette(red);
-  RzLabel7 = MakeLabel(QString::fromUtf8(kDetailsCaption), "RzLabel7", RzGroupBox1);
-  RzLabel8 = MakeValueLabel("RzLabel8", RzGroupBox1);
+  RzLabel7 = NamedLabel(QString::fromUtf8(kDetailsCaption), "RzLabel7", RzGroupBox1);
+  RzLabel8 = ValueLabel("RzLabel8", RzGroupBox1);
   RzLabel8->setWordWrap(true);
   RzLabel8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   RzLabel7->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/ContentDb.h"
+#include "content/tests/CharacterRuns.h"
 #include "pairing/AnimalNames.h"
 #include "pairing/AnimalPairRule.h"
 #include "pairing/BloodPairRule.h"
@@ -21,6 +22,8 @@
 #include "text/GbkCodec.h"
 
 using namespace qorvane;
+using qorvane::testing::CharacterRuns;
+using qorvane::testing::Characters;
 
 namespace {
 
@@ -50,15 +53,6 @@ std::size_t CodePoints(std::string_view utf8) {
   return count;
 }
 
-// The characters of a UTF-8 text, each as its bytes.
-std::vector<std::string> Characters(std::string_view utf8) {
-  std::vector<std::string> characters;
-  for (unsigned char byte : utf8) {
-    if ((byte & 0xC0) != 0x80 || characters.empty()) characters.emplace_back();
-    characters.back() += static_cast<char>(byte);
-  }
-  return characters;
-}
 
 // A character of the CJK Unified Ideographs block (U+4E00-U+9FFF), whose
 // UTF-8 form is three bytes from E4 B8 80 to E9 BF BF.
@@ -66,17 +60,6 @@ bool IsHan(const std::string& character) {
   return character.size() == 3 && character >= "\xE4\xB8\x80" && character <= "\xE9\xBF\xBF";
 }
 
-// Every run of `length` consecutive characters of a UTF-8 text.
-std::set<std::string> CharacterRuns(std::string_view utf8, std::size_t length) {
-  const std::vector<std::string> characters = Characters(utf8);
-  std::set<std::string> runs;
-  for (std::size_t i = 0; i + length <= characters.size(); ++i) {
-    std::string run;
-    for (std::size_t k = i; k < i + length; ++k) run += characters[k];
-    runs.insert(std::move(run));
-  }
-  return runs;
-}
 
 struct TableCase {
   std::string_view table;

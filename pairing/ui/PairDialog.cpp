@@ -13,26 +13,13 @@
 
 #include "content/ContentDb.h"
 #include "platform/CommandGuard.h"
+#include "platform/DialogWidgets.h"
 #include "platform/Fonts.h"
 #include "platform/ShowInfo.h"
 
 namespace qorvane {
 
 namespace {
-
-QLabel* MakeLabel(const QString& text, const char* name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  return label;
-}
-
-QLabel* MakeValueLabel(const char* name, QWidget* parent) {
-  QLabel* label = MakeLabel(QString(), name, parent);
-  // Texts from the content database are shown as they are, never as markup.
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
 
 QComboBox* MakeChooser(const PairDialogLook& look, const char* name, QWidget* parent) {
   auto* chooser = new QComboBox(parent);
@@ -67,9 +54,9 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
   hints.setColor(QPalette::PlaceholderText, QColor(0x70, 0x70, 0x70));
   setPalette(hints);
 
-  RzLabel1 = MakeLabel(look.firstPrompt, "RzLabel1", this);
+  RzLabel1 = NamedLabel(look.firstPrompt, "RzLabel1", this);
   cbxFirst = MakeChooser(look, "cbxFirst", this);
-  RzLabel2 = MakeLabel(look.secondPrompt, "RzLabel2", this);
+  RzLabel2 = NamedLabel(look.secondPrompt, "RzLabel2", this);
   cbxSecond = MakeChooser(look, "cbxSecond", this);
   RzBitBtn1 = new QPushButton(QStringLiteral("测算"), this);
   RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
@@ -83,7 +70,7 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
   results->setColumnStretch(1, 1);
   int row = 0;
   auto addRow = [&](std::string_view caption, QLabel* value) {
-    QLabel* captionLabel = MakeLabel(FromUtf8(caption), "", RzGroupBox1);
+    QLabel* captionLabel = NamedLabel(FromUtf8(caption), "", RzGroupBox1);
     captionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The caption names its value for a screen reader.
     value->setAccessibleName(captionLabel->text());
@@ -92,17 +79,17 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
     ++row;
     return captionLabel;
   };
-  lblPair = MakeValueLabel("lblPair", RzGroupBox1);
-  lblRelation = MakeValueLabel("lblRelation", RzGroupBox1);
-  lblRating = MakeValueLabel("lblRating", RzGroupBox1);
+  lblPair = ValueLabel("lblPair", RzGroupBox1);
+  lblRelation = ValueLabel("lblRelation", RzGroupBox1);
+  lblRating = ValueLabel("lblRating", RzGroupBox1);
   QPalette red = lblRating->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   lblRating->setPalette(red);
-  lblTitle = MakeValueLabel("lblTitle", RzGroupBox1);
+  lblTitle = ValueLabel("lblTitle", RzGroupBox1);
   QFont bold = lblTitle->font();
   bold.setBold(true);
   lblTitle->setFont(bold);
-  lblReading = MakeValueLabel("lblReading", RzGroupBox1);
+  lblReading = ValueLabel("lblReading", RzGroupBox1);
   lblReading->setWordWrap(true);
   lblReading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -117,7 +104,7 @@ PairDialog::PairDialog(const PairDialogLook& look, PairReader reader, std::files
   addRow(look.captions.reading, lblReading);
   results->setRowStretch(row - 1, 1);
 
-  lblNote = MakeLabel(QStringLiteral("配对结果仅供娱乐，请勿当真。"), "lblNote", this);
+  lblNote = NamedLabel(QStringLiteral("配对结果仅供娱乐，请勿当真。"), "lblNote", this);
   lblNote->setAlignment(Qt::AlignCenter);
 
   choosers_ = new QGridLayout;
