@@ -6,6 +6,7 @@
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/NothingFound.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
 #include "dreambook/DreamSearch.h"
@@ -38,7 +39,8 @@ int ListDreams(const Arguments& arguments, CliContext& context) {
   }
   const std::string& category = arguments.Positionals()[0];
   if (std::ranges::find(book.Categories(), category) == book.Categories().end()) {
-    throw UsageError("unknown category '" + category + "': use one of " + CategoryList(book));
+    throw UsageError(Format(Translate("unknown category '%s': use one of %s"), category.c_str(),
+                            CategoryList(book).c_str()));
   }
   for (std::size_t entry : book.EntriesIn(category)) context.out << book.Entries()[entry].title << '\n';
   return 0;
@@ -53,11 +55,11 @@ int RunDream(const Arguments& arguments, CliContext& context) {
   ExpectPositionals(arguments, 1, 1, "WORD");
   const std::string& word = arguments.Positionals()[0];
   if (NormalisedDreamQuery(word).empty()) {
-    throw UsageError("WORD is empty: give a word of the dream, or use --list");
+    throw UsageError(Translate("WORD is empty: give a word of the dream, or use --list"));
   }
   const DreamBook book = ReadBook();
   const std::vector<std::size_t> found = SearchDreams(book, word);
-  if (found.empty()) throw NothingFound("no dream found for '" + word + "'");
+  if (found.empty()) throw NothingFound(Format(Translate("no dream found for '%s'"), word.c_str()));
   for (std::size_t i = 0; i < found.size(); ++i) {
     const DreamEntry& dream = book.Entries()[found[i]];
     if (i > 0) context.out << '\n';

@@ -8,6 +8,7 @@
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
 #include "cli/ReplaceFile.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "ics/ExportYears.h"
 #include "ics/IcsCalendar.h"
@@ -22,9 +23,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view kKinds = "birthday, lunar, festivals or terms";
-
-std::string RangeText(YearSpan range) { return std::to_string(range.first) + "-" + std::to_string(range.last); }
+// The kinds, for "missing argument: expected %s" and "unknown kind '%s': use %s".
+constexpr const char* kKinds = N_("birthday, lunar, festivals or terms");
 
 // --from and --to, each inside `range`. Left out, --from is this year and
 // --to 30 years after the later of this year and --from, both cut to the range.
@@ -34,22 +34,21 @@ YearSpan YearsAsked(const Arguments& arguments, YearSpan range, const CliContext
   const std::optional<std::string> to = arguments.Value("to");
   YearSpan years = DefaultExportYears(thisYear, range);
   if (from) {
-    years.first = ParseIntegerArgument(*from, range.first, range.last, "--from year");
+    years.first = ParseIntegerArgument(*from, range.first, range.last, N_("--from year"));
     years.last = DefaultExportYears(std::max(thisYear, years.first), range).last;
   }
-  if (to) years.last = ParseIntegerArgument(*to, range.first, range.last, "--to year");
+  if (to) years.last = ParseIntegerArgument(*to, range.first, range.last, N_("--to year"));
   if (years.first <= years.last) return years;
   if (!from) {
-    throw UsageError("--to year " + std::to_string(years.last) + " comes before this year, " +
-                     std::to_string(years.first) + ", the first year unless --from is given");
+    throw UsageError(Format(Translate("--to year %d comes before this year, %d, the first year unless --from is given"),
+                            years.last, years.first));
   }
-  throw UsageError("--from year " + std::to_string(years.first) + " comes after --to year " +
-                   std::to_string(years.last));
+  throw UsageError(Format(Translate("--from year %d comes after --to year %d"), years.first, years.last));
 }
 
 std::string TitleAsked(const Arguments& arguments) {
   const std::string title = arguments.Value("title").value_or("");
-  if (!IsValidUtf8(title)) throw UsageError("the --title TEXT is not UTF-8");
+  if (!IsValidUtf8(title)) throw UsageError(Translate("the --title TEXT is not UTF-8"));
   return title;
 }
 
@@ -58,14 +57,15 @@ Reminder ReminderAsked(const Arguments& arguments) {
   if (!when || *when == "none") return Reminder::None;
   if (*when == "day") return Reminder::OnTheDay;
   if (*when == "before") return Reminder::DayBefore;
-  throw UsageError("invalid --remind value '" + *when + "': use none, day or before");
+  throw UsageError(Format(Translate("invalid --remind value '%s': use none, day or before"), when->c_str()));
 }
 
 // Options that only some kinds take are refused by the others.
 void RefuseOptions(const Arguments& arguments, std::string_view kind, std::initializer_list<std::string_view> options) {
   for (const std::string_view option : options) {
     if (arguments.Has(option)) {
-      throw UsageError("option '--" + std::string(option) + "' does not go with '" + std::string(kind) + "'");
+      throw UsageError(Format(Translate("option '--%s' does not go with '%s'"), std::string(option).c_str(),
+                              std::string(kind).c_str()));
     }
   }
 }
@@ -85,17 +85,17 @@ void Write(const Arguments& arguments, CliContext& context, const std::vector<Ca
 
 int RunIcs(const Arguments& arguments, CliContext& context) {
   const std::vector<std::string>& positionals = arguments.Positionals();
-  if (positionals.empty()) throw UsageError("missing argument: expected " + std::string(kKinds));
+  if (positionals.empty()) throw UsageError(Format(Translate("missing argument: expected %s"), Translate(kKinds)));
   const std::string& kind = positionals[0];
 
   if (kind == "birthday") {
     ExpectPositionals(arguments, 2, 2, "birthday DATE");
     RefuseOptions(arguments, kind, {"leap"});
-    const year_month_day birth = ParseDateArgument(positionals[1], "birth date");
+    const year_month_day birth = ParseDateArgument(positionals[1], N_("birth date"));
     const std::optional<LunarDate> date = LunarDateOf(birth);
     if (!date) {
-      throw UsageError("birth date '" + positionals[1] + "' has no lunar date: use a date of " +
-                       RangeText(LunarExportYears()));
+      throw UsageError(Format(Translate("birth date '%s' has no lunar date: use a date of %d-%d"),
+                              positionals[1].c_str(), LunarExportYears().first, LunarExportYears().last));
     }
     const YearSpan years = YearsAsked(arguments, LunarExportYears(), context);
     const std::string title = TitleAsked(arguments);
@@ -104,8 +104,8 @@ int RunIcs(const Arguments& arguments, CliContext& context) {
     Write(arguments, context, events, {name, ReminderAsked(arguments), {}});
   } else if (kind == "lunar") {
     ExpectPositionals(arguments, 3, 3, "lunar MONTH DAY");
-    const LunarDate date{ParseIntegerArgument(positionals[1], 1, 12, "lunar month"),
-                         ParseIntegerArgument(positionals[2], 1, 30, "lunar day"), arguments.Has("leap")};
+    const LunarDate date{ParseIntegerArgument(positionals[1], 1, 12, N_("lunar month")),
+                         ParseIntegerArgument(positionals[2], 1, 30, N_("lunar day")), arguments.Has("leap")};
     const YearSpan years = YearsAsked(arguments, LunarExportYears(), context);
     const std::string title = TitleAsked(arguments);
     const std::vector<CalendarEvent> events = AnniversaryEvents(date, title, years);
@@ -122,7 +122,7 @@ int RunIcs(const Arguments& arguments, CliContext& context) {
     Write(arguments, context, SolarTermEvents(YearsAsked(arguments, SolarTermExportYears(), context)),
           {"二十四节气", Reminder::None, {}});
   } else {
-    throw UsageError("unknown kind '" + kind + "': use " + std::string(kKinds));
+    throw UsageError(Format(Translate("unknown kind '%s': use %s"), kind.c_str(), Translate(kKinds)));
   }
   return 0;
 }

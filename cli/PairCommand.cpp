@@ -8,6 +8,7 @@
 
 #include "cli/ArgumentChecks.h"
 #include "cli/Commands.h"
+#include "cli/Translate.h"
 #include "cli/UsageError.h"
 #include "content/ContentDb.h"
 #include "pairing/AnimalNames.h"
@@ -39,30 +40,40 @@ std::optional<std::size_t> AnimalOrBirth(std::string_view text) {
 // One kind of pairing: how its two arguments are read, what a wrong one is
 // told, and the reading with the captions of its window.
 struct PairKind {
-  std::string_view name;   // as written after "pair"
-  std::string_view thing;  // what an argument is, for the usage error
+  std::string_view name;  // as written after "pair"
   std::optional<std::size_t> (*choice)(std::string_view text);
-  std::string (*choices)();  // what an argument may be, for the usage error
+  // The usage error for an argument that is none of the choices: what it
+  // was taken for and what it may be, one whole message of the catalogue.
+  std::string (*refusal)(const std::string& text);
   PairReader read;
   PairCaptions captions;
 };
 
 constexpr std::array kKinds = {
-    PairKind{"sign", "sign", SignIndex, [] { return "use one of " + NameList(kSignNames); }, ReadSignPair,
-             kSignPairCaptions},
-    PairKind{"animal", "animal", AnimalOrBirth,
-             [] {
-               return "use one of " + NameList(kAnimalNames) + ", a birth year " + std::to_string(kBirthFirstYear) +
-                      "-" + std::to_string(kBirthLastYear) + " or a birth date YYYY-MM-DD of those years";
+    PairKind{"sign", SignIndex,
+             [](const std::string& text) {
+               return Format(Translate("unknown sign '%s': use one of %s"), text.c_str(),
+                             NameList(kSignNames).c_str());
+             },
+             ReadSignPair, kSignPairCaptions},
+    PairKind{"animal", AnimalOrBirth,
+             [](const std::string& text) {
+               return Format(Translate("unknown animal '%s': use one of %s, a birth year %d-%d or a birth date "
+                                       "YYYY-MM-DD of those years"),
+                             text.c_str(), NameList(kAnimalNames).c_str(), kBirthFirstYear, kBirthLastYear);
              },
              ReadAnimalPair, kAnimalPairCaptions},
-    PairKind{"blood", "blood type", BloodTypeIndex, [] { return "use one of " + NameList(kBloodTypes); },
+    PairKind{"blood", BloodTypeIndex,
+             [](const std::string& text) {
+               return Format(Translate("unknown blood type '%s': use one of %s"), text.c_str(),
+                             NameList(kBloodTypes).c_str());
+             },
              ReadBloodPair, kBloodPairCaptions},
 };
 
 std::size_t Choice(const PairKind& kind, const std::string& text) {
   const std::optional<std::size_t> choice = kind.choice(text);
-  if (!choice) throw UsageError("unknown " + std::string(kind.thing) + " '" + text + "': " + kind.choices());
+  if (!choice) throw UsageError(kind.refusal(text));
   return *choice;
 }
 
@@ -71,10 +82,13 @@ std::size_t Choice(const PairKind& kind, const std::string& text) {
 // What the pairing window shows, one line per value.
 int RunPair(const Arguments& arguments, CliContext& context) {
   const auto& positionals = arguments.Positionals();
-  if (positionals.empty()) throw UsageError("missing argument: expected KIND FIRST SECOND");
+  if (positionals.empty()) {
+    throw UsageError(Format(Translate("missing argument: expected %s"), "KIND FIRST SECOND"));
+  }
   const auto kind = std::ranges::find(kKinds, positionals[0], &PairKind::name);
   if (kind == kKinds.end()) {
-    throw UsageError("unknown pairing '" + positionals[0] + "': use one of sign animal blood");
+    throw UsageError(
+        Format(Translate("unknown pairing '%s': use one of sign animal blood"), positionals[0].c_str()));
   }
   ExpectPositionals(arguments, 3, 3, "KIND FIRST SECOND");
   const std::size_t first = Choice(*kind, positionals[1]);

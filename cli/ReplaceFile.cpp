@@ -8,12 +8,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "cli/Translate.h"
+
 namespace qorvane::cli {
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  throw std::runtime_error("cannot write '" + path + "': " + std::strerror(error));
+  throw std::runtime_error(Format(Translate("cannot write '%s': %s"), path.c_str(), std::strerror(error)));
 }
 
 mode_t PermissionsFor(const std::string& path) {

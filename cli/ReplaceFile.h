@@ -9,7 +9,7 @@ namespace qorvane::cli {
 // a part: a full disk or an interrupted run leaves the old file as it was.
 // The new file gets the old one's permissions, or the usual ones (0666 less
 // the umask) for a new name. Throws std::runtime_error saying "cannot write
-// 'PATH': REASON"; the temporary file is gone by then.
+// 'PATH': REASON" in the user's language; the temporary file is gone by then.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace qorvane::cli

@@ -8,16 +8,19 @@
 #include "cli/ArgumentChecks.h"
 #include "cli/CalendarRange.h"
 #include "cli/Commands.h"
+#include "cli/Translate.h"
 
 namespace qorvane::cli {
 
 int RunTerms(const Arguments& arguments, CliContext& context) {
   using namespace std::chrono;
   ExpectPositionals(arguments, 0, 1, "[YEAR]");
-  const int year = arguments.Positionals().empty()
-                       ? static_cast<int>(context.today.year())
-                       : ParseIntegerArgument(arguments.Positionals()[0], kCalendarFirstYear, kCalendarLastYear, "year");
-  ExpectInCalendarRange(std::chrono::year{year} / January / 1, std::to_string(year), "year");
+  const int year =
+      arguments.Positionals().empty()
+          ? static_cast<int>(context.today.year())
+          : ParseIntegerArgument(arguments.Positionals()[0], kCalendarFirstYear, kCalendarLastYear, N_("year"));
+  // Without YEAR, a clock set far off gives a year the tables do not hold.
+  ExpectInCalendarRange(std::chrono::year{year} / January / 1, std::to_string(year), N_("year"));
   const bool tsv = arguments.Has("tsv");
   for (int index = 1; index <= 24; ++index) {
     const SolarTermMoment term = *SolarTermOfYear(year, index);
