@@ -17,6 +17,7 @@
 #include "pairing/PairReading.h"
 #include "pairing/SignPairRule.h"
 #include "signs/SignNames.h"
+#include "signs/WrittenSignName.h"
 
 namespace qorvane::cli {
 
@@ -29,6 +30,13 @@ std::string NameList(std::span<const std::string_view> names) {
     list += name;
   }
   return list;
+}
+
+// A sign by any of its names, as `sign` takes them (射手座, 射手, 人马座,
+// Sagittarius).
+std::optional<std::size_t> SignByAnyName(std::string_view text) {
+  const std::optional<std::string_view> sign = ReadWrittenSignName(text);
+  return sign ? SignIndex(*sign) : std::nullopt;
 }
 
 // An animal by its name, or by a birth year or date as the window takes it.
@@ -50,7 +58,7 @@ struct PairKind {
 };
 
 constexpr std::array kKinds = {
-    PairKind{"sign", SignIndex,
+    PairKind{"sign", SignByAnyName,
              [](const std::string& text) {
                return Format(Translate("unknown sign '%s': use one of %s"), text.c_str(),
                              NameList(kSignNames).c_str());
@@ -59,7 +67,7 @@ constexpr std::array kKinds = {
     PairKind{"animal", AnimalOrBirth,
              [](const std::string& text) {
                return Format(Translate("unknown animal '%s': use one of %s, a birth year %d-%d or a birth date "
-                                       "YYYY-MM-DD of those years"),
+                                       "of those years"),
                              text.c_str(), NameList(kAnimalNames).c_str(), kBirthFirstYear, kBirthLastYear);
              },
              ReadAnimalPair, kAnimalPairCaptions},

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <chrono>
 #include <string>
+#include <variant>
 
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
+#include "calendar/WrittenDate.h"
 #include "calendar/ZodiacAnimals.h"
 #include "text/TypedText.h"
 
@@ -48,24 +50,16 @@ std::optional<std::size_t> AnimalOfLunarYear(int lunarYear) {
 }  // namespace
 
 std::optional<std::size_t> BirthAnimal(std::string_view typed) {
-  // Typed as an input method types it: full-width digits and dashes count.
-  const std::string number = TypedNumber(typed);
-  const std::string_view text = number;
-  const std::size_t firstDash = text.find('-');
-  if (firstDash == std::string_view::npos) {
-    const std::optional<int> lunarYear = Digits(text, 4, 4);
-    if (!lunarYear || !InRange(*lunarYear)) return std::nullopt;
+  // Typed as an input method types it: full-width digits and signs count.
+  const std::string text = TypedAscii(typed);
+  if (const std::optional<int> lunarYear = Digits(text, 4, 4)) {
+    if (!InRange(*lunarYear)) return std::nullopt;
     return AnimalOfLunarYear(*lunarYear);
   }
-  const std::size_t secondDash = text.find('-', firstDash + 1);
-  if (secondDash == std::string_view::npos) return std::nullopt;
-  const std::optional<int> y = Digits(text.substr(0, firstDash), 4, 4);
-  const std::optional<int> m = Digits(text.substr(firstDash + 1, secondDash - firstDash - 1), 1, 2);
-  const std::optional<int> d = Digits(text.substr(secondDash + 1), 1, 2);
-  if (!y || !m || !d || !InRange(*y)) return std::nullopt;
-  const year_month_day date{year{*y}, month{static_cast<unsigned>(*m)}, day{static_cast<unsigned>(*d)}};
-  if (!date.ok()) return std::nullopt;
-  return AnimalOf(date);
+  const std::variant<year_month_day, WrittenDateError> written = ReadWrittenDate(text);
+  const year_month_day* date = std::get_if<year_month_day>(&written);
+  if (date == nullptr || !InRange(static_cast<int>(date->year()))) return std::nullopt;
+  return AnimalOf(*date);
 }
 
 }  // namespace qorvane

@@ -15,9 +15,10 @@ inline constexpr int kBirthLastYear = LunarTableLastYear;
 // allowed, as
 //   - a year, "1984": the lunar year of that number, whose animal is the
 //     animal of its 正月初一;
-//   - a date, "1984-01-15" (month and day of one or two digits): the animal
-//     of that day by ZodiacAnimal, so that a birth in January or February
-//     before the lunar New Year has the previous year's animal.
+//   - a date in any form ReadWrittenDate takes ("1984-01-15", "1984/1/15",
+//     "1984年1月15日", …): the animal of that day by ZodiacAnimal, so that a
+//     birth in January or February before the lunar New Year has the
+//     previous year's animal.
 // Nothing for any other text, a date that does not exist, or a year outside
 // kBirthFirstYear-kBirthLastYear.
 std::optional<std::size_t> BirthAnimal(std::string_view typed);

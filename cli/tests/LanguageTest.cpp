@@ -164,9 +164,9 @@ TEST_F(CliLanguage, MessagesFollowTheLocale) {
        "请尝试“qorvane-cli pair --help”。\n"},
       {{"pair", "animal", "鼠", "老鼠"},
        "qorvane-cli pair: unknown animal '老鼠': use one of 鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪, a birth year "
-       "1900-2200 or a birth date YYYY-MM-DD of those years\nTry 'qorvane-cli pair --help'.\n",
+       "1900-2200 or a birth date of those years\nTry 'qorvane-cli pair --help'.\n",
        "qorvane-cli pair: 未知生肖“老鼠”：请使用以下之一：鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪，或 1900-2200 "
-       "年间的出生年份，或这些年份中的出生日期 YYYY-MM-DD\n请尝试“qorvane-cli pair --help”。\n"},
+       "年间的出生年份，或这些年份中的出生日期\n请尝试“qorvane-cli pair --help”。\n"},
       {{"pair", "blood", "A", "C"},
        "qorvane-cli pair: unknown blood type 'C': use one of A B O AB\nTry 'qorvane-cli pair --help'.\n",
        "qorvane-cli pair: 未知血型“C”：请使用以下之一：A B O AB\n请尝试“qorvane-cli pair --help”。\n"},

@@ -60,6 +60,19 @@ TEST_F(PairCommand, PrintsWhatTheWindowShowsLineForLine) {
 }
 
 // Each wrong argument is a usage error that lists what may be given.
+// Signs by every name `sign` takes, animals by a birth date in any form a
+// date may be written in.
+TEST_F(PairCommand, TakesNamesAndDatesAsPeopleWriteThem) {
+  const std::string signs = Run({"pair", "sign", "天秤座", "白羊座"}).out;
+  ASSERT_THAT(signs, ::testing::HasSubstr("对镜相望"));
+  EXPECT_EQ(Run({"pair", "sign", "天秤", "Aries"}).out, signs);
+  EXPECT_EQ(Run({"pair", "sign", "天平座", "牡羊座"}).out, signs);
+  const std::string animals = Run({"pair", "animal", "鼠", "马"}).out;
+  ASSERT_THAT(animals, ::testing::HasSubstr("子午相冲"));
+  // 2 February 1984 began the year of the rat.
+  EXPECT_EQ(Run({"pair", "animal", "1984年2月15日", "１９９０"}).out, animals);
+}
+
 TEST_F(PairCommand, UnknownNamesListTheValidOnes) {
   const struct {
     std::vector<std::string> args;
@@ -69,11 +82,11 @@ TEST_F(PairCommand, UnknownNamesListTheValidOnes) {
       {{"pair", "star", "白羊座", "天秤座"}, "unknown pairing 'star': use one of sign animal blood"},
       {{"pair", "sign", "白羊座"}, "missing argument: expected KIND FIRST SECOND"},
       {{"pair", "sign", "白羊座", "天秤座", "双鱼座"}, "too many arguments: '双鱼座'"},
-      {{"pair", "sign", "白羊", "天秤座"},
-       "unknown sign '白羊': use one of 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座\n"},
+      {{"pair", "sign", "白羊宫", "天秤座"},
+       "unknown sign '白羊宫': use one of 白羊座 金牛座 双子座 巨蟹座 狮子座 处女座 天秤座 天蝎座 射手座 摩羯座 水瓶座 双鱼座\n"},
       {{"pair", "animal", "鼠", "老鼠"},
        "unknown animal '老鼠': use one of 鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪, a birth year 1900-2200 or a birth "
-       "date YYYY-MM-DD of those years\n"},
+       "date of those years\n"},
       {{"pair", "animal", "1800", "鼠"}, "unknown animal '1800'"},
       {{"pair", "animal", "1984-02-30", "鼠"}, "unknown animal '1984-02-30'"},
       {{"pair", "blood", "A", "C"}, "unknown blood type 'C': use one of A B O AB\n"},

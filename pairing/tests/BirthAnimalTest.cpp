@@ -51,13 +51,16 @@ TEST(BirthAnimal, ADateBeforeTheLunarNewYearHasThePreviousAnimal) {
       {"2051-02-10", "马"},
       {"2200-12-31", "鼠"},
       {"2000-02-29", "龙"},
+      {"1984/01/15", "猪"},   // every form a date may be written in
+      {"1984年2月2日", "鼠"},
+      {"19840202", "鼠"},
   };
   for (const auto& [typed, animal] : cases) EXPECT_EQ(AnimalOf(typed), animal) << typed;
 }
 
 TEST(BirthAnimal, AnythingElseHasNoAnimal) {
   for (const char* typed : {"", "  ", "84", "19840", "1899", "2201", "-1984", "+1984", "1984-01", "1984-01-",
-                            "1984-13-01", "1984-02-30", "1985-02-29", "1984-001-01", "1984/01/15",
+                            "1984-13-01", "1984-02-30", "1985-02-29", "1984-001-01", "1984/01-15",
                             "1984-01-15-01", "1899-12-31", "2201-01-01", "１９８", "鼠", "1984年"}) {
     EXPECT_EQ(AnimalOf(typed), "<none>") << typed;
   }
