@@ -1,7 +1,11 @@
 #include "platform/DialogWidgets.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include "platform/CommandGuard.h"
 
 namespace qorvane {
 
@@ -22,6 +26,15 @@ QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent)
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QLatin1String(name));
   return button;
+}
+
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, std::function<void()> ok) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [ok = std::move(ok)] { RunCommand(ok); });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
 }
 
 }  // namespace qorvane

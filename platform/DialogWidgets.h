@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
+class QDialog;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,5 +20,9 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent);
 // never as markup, and selectable with the mouse.
 QLabel* ValueLabel(const char* name, QWidget* parent);
 QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent);
+
+// 确定 and 取消 for `dialog`: 确定 runs `ok` as a command (inside the
+// command guard), 取消 rejects the dialog.
+QDialogButtonBox* OkCancelButtons(QDialog* dialog, std::function<void()> ok);
 
 }  // namespace qorvane

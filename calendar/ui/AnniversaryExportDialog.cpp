@@ -14,7 +14,7 @@
 #include "calendar/ui/IcsFileExport.h"
 #include "ics/LunarEventTexts.h"
 #include "ics/LunarEvents.h"
-#include "platform/CommandGuard.h"
+#include "platform/DialogWidgets.h"
 #include "platform/Fonts.h"
 
 namespace qorvane {
@@ -59,11 +59,7 @@ AnniversaryExportDialog::AnniversaryExportDialog(LunarDate date, int thisYear, Q
   rules->setObjectName(QStringLiteral("rulesLabel"));
   rules->setWordWrap(true);
 
-  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { RunCommand([this] { OkClick(); }); });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons = OkCancelButtons(this, [this] { OkClick(); });
 
   auto* form = new QFormLayout;
   auto addRow = [&](const QString& caption, QWidget* field, QWidget* buddy) {

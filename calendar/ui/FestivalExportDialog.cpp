@@ -12,7 +12,7 @@
 
 #include "calendar/ui/IcsFileExport.h"
 #include "ics/LunarEvents.h"
-#include "platform/CommandGuard.h"
+#include "platform/DialogWidgets.h"
 #include "platform/Fonts.h"
 #include "platform/ShowInfo.h"
 
@@ -35,11 +35,7 @@ FestivalExportDialog::FestivalExportDialog(int thisYear, QWidget* parent)
   termsBox->setAccessibleName(QStringLiteral("二十四节气"));
   termsBox->setChecked(true);
 
-  buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { RunCommand([this] { OkClick(); }); });
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons = OkCancelButtons(this, [this] { OkClick(); });
 
   auto* form = new QFormLayout;
   auto* yearsLabel = new QLabel(QStringLiteral("年份(&Y)："), this);
