@@ -150,7 +150,7 @@ void TFrmDream::BuildSearchPage() {
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
   memReading = MakeReadingPane(QStringLiteral("梦的解说"), TabSearch);
   memReading->setObjectName(QStringLiteral("memReading"));
-  memReading->setPlaceholderText(QStringLiteral("在上面选一个梦，这里显示它的解说。"));
+  memReading->setPlaceholderText(QStringLiteral("在左边选一个梦，这里显示它的解说。"));
 
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(lblSearch);
