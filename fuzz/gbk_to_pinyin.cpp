@@ -8,20 +8,8 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
 #include "netname/GbkToPinyin.h"
-
-namespace {
-
-std::int32_t TakeInt32(const std::uint8_t*& data, std::size_t& size) {
-  std::int32_t value = 0;
-  const std::size_t n = size < sizeof value ? size : sizeof value;
-  std::memcpy(&value, data, n);
-  data += n;
-  size -= n;
-  return value;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace qorvane;

@@ -118,6 +118,14 @@ const QString kDreamUnreadable = QStringLiteral("内容文件 dream.dll 无法�
 
 class BadContentFile : public ::testing::TestWithParam<DamageCase> {};
 
+// The sign label whose hint is `sign`, or nothing.
+ClickableLabel* SignLabel(const TFrmmain& window, const QString& sign) {
+  for (ClickableLabel* label : window.SignLabels) {
+    if (label->hint() == sign) return label;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // The section of code 3 (health care, table baojian) is the fourth query of
@@ -130,10 +138,7 @@ TEST_P(BadContentFile, SignReportNamesTheFileOnceAndRecovers) {
   services.contentDirectory = directory.path();
   services.bannerServer.clear();
   TFrmmain window(std::move(services));
-  ClickableLabel* aries = nullptr;
-  for (ClickableLabel* label : window.SignLabels) {
-    if (label->hint() == QStringLiteral("白羊座")) aries = label;
-  }
+  ClickableLabel* aries = SignLabel(window, QStringLiteral("白羊座"));
   ASSERT_NE(aries, nullptr);
 
   PlaceShipped(directory.path(), kContentFileName);
@@ -218,10 +223,7 @@ TEST(BadContentFileDuringARun, EachCommandSaysSoOnceUntilTheFileIsBack) {
   services.contentDirectory = directory.path();
   services.bannerServer.clear();
   TFrmmain window(std::move(services));
-  ClickableLabel* leo = nullptr;
-  for (ClickableLabel* label : window.SignLabels) {
-    if (label->hint() == QStringLiteral("狮子座")) leo = label;
-  }
+  ClickableLabel* leo = SignLabel(window, QStringLiteral("狮子座"));
   ASSERT_NE(leo, nullptr);
   PlaceShipped(directory.path(), kContentFileName);
   QTest::mouseClick(leo, Qt::LeftButton);
